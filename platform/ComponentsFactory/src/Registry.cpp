@@ -1,0 +1,182 @@
+#include <array>
+#include <mutex>
+
+#include "com/ComMan.h"
+#include "notify/NotificationCenter.h"
+
+namespace notify {
+INotificationCenter* CenterOfScope(int scope);
+}
+
+namespace com {
+
+CBaseComObject::~CBaseComObject() = default;
+
+IComponent::IComponent(QObject* parent) : QObject(parent) {}
+IComponent::~IComponent() = default;
+HRESULT IComponent::Initialize() { return S_OK; }
+HRESULT IComponent::Uninitialize() { return S_OK; }
+HRESULT IComponent::Invoke(int, void*) { return E_NOTIMPL; }
+
+IApplication::~IApplication() = default;
+
+CComponentsCreater::CComponentsCreater(int scope) : m_scope(scope) {}
+CComponentsCreater::~CComponentsCreater() = default;
+
+HRESULT CComponentsCreater::GetComponentInternal(const char* name, IComponent** out)
+{
+    if (!name || !out)
+        return E_FAIL;
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    auto it = m_components.find(std::string_view(name));
+    if (it == m_components.end() || !it->second)
+        return E_FAIL;
+    *out = it->second.get();
+    return S_OK;
+}
+
+void CComponentsCreater::Register(const char* name, const base::scoped_refptr<IComponent>& component)
+{
+    if (!name)
+        return;
+    // The replaced component is released after the lock is dropped: its destructor
+    // may look things up again.
+    base::scoped_refptr<IComponent> previous;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        auto& slot = m_components[name];
+        previous.swap(slot);
+        slot = component;
+    }
+}
+
+bool CComponentsCreater::Unregister(const char* name)
+{
+    if (!name)
+        return false;
+    base::scoped_refptr<IComponent> previous;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        auto it = m_components.find(std::string_view(name));
+        if (it == m_components.end())
+            return false;
+        previous.swap(it->second);
+        m_components.erase(it);
+    }
+    return true;
+}
+
+void CComponentsCreater::Clear()
+{
+    std::map<std::string, base::scoped_refptr<IComponent>, std::less<>> old;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        old.swap(m_components);
+    }
+}
+
+int CComponentsCreater::Count() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return static_cast<int>(m_components.size());
+}
+
+namespace {
+
+struct Registry
+{
+    std::mutex lock;
+    std::array<base::scoped_refptr<CComponentsCreater>, kScopeCount> scopes;
+    IApplication* app = nullptr;
+};
+
+Registry& TheRegistry()
+{
+    // Never destroyed: components may still be released by static destructors of hosts.
+    static Registry* registry = new Registry;
+    return *registry;
+}
+
+bool ValidScope(int scope) { return scope >= 0 && scope < kScopeCount; }
+
+} // namespace
+
+base::scoped_refptr<CComponentsCreater> ComMan(int scope)
+{
+    if (!ValidScope(scope))
+        return {};
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.lock);
+    return r.scopes[static_cast<size_t>(scope)];
+}
+
+notify::INotificationCenter* NotifyCenter(int scope)
+{
+    return ValidScope(scope) ? notify::CenterOfScope(scope) : nullptr;
+}
+
+IApplication* GetApp()
+{
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.lock);
+    return r.app;
+}
+
+base::scoped_refptr<CComponentsCreater> CreateScope(int scope)
+{
+    if (!ValidScope(scope))
+        return {};
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.lock);
+    auto& slot = r.scopes[static_cast<size_t>(scope)];
+    if (!slot)
+        slot = new CComponentsCreater(scope);
+    return slot;
+}
+
+void RemoveScope(int scope)
+{
+    if (!ValidScope(scope))
+        return;
+    base::scoped_refptr<CComponentsCreater> old;
+    {
+        Registry& r = TheRegistry();
+        std::lock_guard<std::mutex> lock(r.lock);
+        old.swap(r.scopes[static_cast<size_t>(scope)]);
+    }
+}
+
+void RegisterComponent(int scope, const char* name, const base::scoped_refptr<IComponent>& component)
+{
+    if (base::scoped_refptr<CComponentsCreater> registry = CreateScope(scope))
+        registry->Register(name, component);
+}
+
+bool UnregisterComponent(int scope, const char* name)
+{
+    base::scoped_refptr<CComponentsCreater> registry = ComMan(scope);
+    return registry && registry->Unregister(name);
+}
+
+void SetApp(IApplication* app)
+{
+    Registry& r = TheRegistry();
+    std::lock_guard<std::mutex> lock(r.lock);
+    r.app = app;
+}
+
+void ResetRegistry()
+{
+    std::array<base::scoped_refptr<CComponentsCreater>, kScopeCount> old;
+    {
+        Registry& r = TheRegistry();
+        std::lock_guard<std::mutex> lock(r.lock);
+        old.swap(r.scopes);
+        r.app = nullptr;
+    }
+    for (auto& registry : old)
+        if (registry)
+            registry->Clear();
+}
+
+} // namespace com
