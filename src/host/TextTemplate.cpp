@@ -1,0 +1,70 @@
+#include "host/TextTemplate.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace commonui {
+
+namespace {
+
+struct Placeholder
+{
+    int pos;    // index of '%'
+    int length; // '%' plus digits
+    int number;
+};
+
+// "%" followed by one or two digits, "%0" excepted (as QString::arg reads them).
+std::vector<Placeholder> FindPlaceholders(const QString& pattern)
+{
+    std::vector<Placeholder> found;
+    const int n = pattern.size();
+    for (int i = 0; i + 1 < n; ++i) {
+        if (pattern.at(i) != QLatin1Char('%') || !pattern.at(i + 1).isDigit())
+            continue;
+        int number = pattern.at(i + 1).digitValue();
+        int length = 2;
+        if (i + 2 < n && pattern.at(i + 2).isDigit()) {
+            number = number * 10 + pattern.at(i + 2).digitValue();
+            length = 3;
+        }
+        if (number == 0)
+            continue;
+        found.push_back({i, length, number});
+        i += length - 1;
+    }
+    return found;
+}
+
+template <class Args>
+QString Fill(const QString& pattern, const Args& args)
+{
+    const std::vector<Placeholder> placeholders = FindPlaceholders(pattern);
+    std::vector<int> numbers;
+    for (const Placeholder& p : placeholders)
+        numbers.push_back(p.number);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+
+    const int argCount = static_cast<int>(args.size());
+    QString result;
+    int copied = 0;
+    for (const Placeholder& p : placeholders) {
+        const int rank = static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), p.number) - numbers.begin());
+        if (rank >= argCount)
+            continue;
+        result += pattern.midRef(copied, p.pos - copied);
+        result += *(args.begin() + rank);
+        copied = p.pos + p.length;
+    }
+    result += pattern.midRef(copied);
+    return result;
+}
+
+} // namespace
+
+QString FillTemplate(const QString& pattern, std::initializer_list<QString> args) { return Fill(pattern, args); }
+
+QString FillTemplate(const QString& pattern, const QStringList& args) { return Fill(pattern, args); }
+
+} // namespace commonui
