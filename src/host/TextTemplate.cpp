@@ -1,7 +1,7 @@
 #include "host/TextTemplate.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
-#include <vector>
 
 namespace commonui {
 
@@ -15,9 +15,11 @@ struct Placeholder
 };
 
 // "%" followed by one or two digits, "%0" excepted (as QString::arg reads them).
-std::vector<Placeholder> FindPlaceholders(const QString& pattern)
+using Placeholders = QVarLengthArray<Placeholder, 16>;
+
+Placeholders FindPlaceholders(const QString& pattern)
 {
-    std::vector<Placeholder> found;
+    Placeholders found;
     const int n = pattern.size();
     for (int i = 0; i + 1 < n; ++i) {
         if (pattern.at(i) != QLatin1Char('%') || !pattern.at(i + 1).isDigit())
@@ -39,15 +41,19 @@ std::vector<Placeholder> FindPlaceholders(const QString& pattern)
 template <class Args>
 QString Fill(const QString& pattern, const Args& args)
 {
-    const std::vector<Placeholder> placeholders = FindPlaceholders(pattern);
-    std::vector<int> numbers;
+    const Placeholders placeholders = FindPlaceholders(pattern);
+    QVarLengthArray<int, 16> numbers;
     for (const Placeholder& p : placeholders)
-        numbers.push_back(p.number);
+        numbers.append(p.number);
     std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    numbers.resize(static_cast<int>(std::unique(numbers.begin(), numbers.end()) - numbers.begin()));
 
     const int argCount = static_cast<int>(args.size());
+    int size = pattern.size();
+    for (const auto& arg : args)
+        size += arg.size() * 2; // a rough upper bound for repeated placeholders
     QString result;
+    result.reserve(size);
     int copied = 0;
     for (const Placeholder& p : placeholders) {
         const int rank = static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), p.number) - numbers.begin());
