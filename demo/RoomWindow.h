@@ -1,0 +1,43 @@
+#pragma once
+// The demo host's room window: a chat view, the room's users, a place for the
+// library's panels, a "host events" menu that sends the notifications the library
+// follows, and a log of every call the library made on the host.
+
+#include <QMainWindow>
+
+class ChatView;
+class QListWidget;
+class QPlainTextEdit;
+class QTabWidget;
+class QLineEdit;
+
+namespace hostsim {
+class HostSim;
+}
+
+class RoomWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit RoomWindow(hostsim::HostSim* host, QWidget* parent = nullptr);
+
+    ChatView* Chat() const { return m_chat; }
+    QTabWidget* Panels() const { return m_panels; }
+    // Fills the chat with a conversation that shows every kind of line.
+    void PlayConversation();
+
+private:
+    void _BuildMenus();
+    void _FillUsers();
+    void _OnUserNameClicked(unsigned uin, const QString& name);
+    void _SendOwnLine();
+    unsigned _SelectedUin() const;
+    void _Log(const QString& text);
+
+    hostsim::HostSim* m_host;
+    ChatView* m_chat = nullptr;
+    QLineEdit* m_input = nullptr;
+    QListWidget* m_users = nullptr;
+    QTabWidget* m_panels = nullptr;
+    QPlainTextEdit* m_calls = nullptr;
+};
