@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${COMMONUI_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
 demo="$build/bin/commonui-demo"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+if { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; } || [ "${QT_QPA_PLATFORM:-}" = "offscreen" ]; then
   shot="$build/demo-screenshot.png"
   QT_QPA_PLATFORM=offscreen "$demo" --screenshot "$shot" "$@"
   echo "No display found: the demo ran offscreen and wrote its screenshot to $shot"
