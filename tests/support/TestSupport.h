@@ -1,2 +1,4 @@
 #pragma once
 // Umbrella header of the test helpers.
+
+#include "ModalHelper.h"
