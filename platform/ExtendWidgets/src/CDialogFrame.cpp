@@ -106,6 +106,9 @@ bool CDialogFrame::event(QEvent* event)
         _RaiseTitleBar();
         _UpdateMaxButton();
         break;
+    case QEvent::ContentsRectChange: // the shadow margin changed
+        _PlaceTitleBar();
+        break;
     default:
         break;
     }
@@ -141,6 +144,8 @@ QToolButton* CDialogFrame::_MakeTitleButton(const char* objectName, QStyle::Stan
 
 void CDialogFrame::_PlaceTitleBar()
 {
+    if (!m_pTitleBar)
+        return;
     const int margin = ShadowMargin();
     m_pTitleBar->setGeometry(margin, margin, qMax(0, width() - 2 * margin), kTitleHeight);
 }
