@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QWidget>
 
@@ -18,6 +19,16 @@ QString DialogText(QWidget* dialog)
             texts << label->text();
     }
     return texts.join(QLatin1Char('\n'));
+}
+
+// Ends a dialog whatever its close handling says (a message box without an escape
+// button ignores close()).
+void ForceClose(QWidget* dialog)
+{
+    if (auto* asDialog = qobject_cast<QDialog*>(dialog))
+        asDialog->reject();
+    if (dialog->isVisible())
+        dialog->close();
 }
 
 QString Describe(const QWidget* widget)
@@ -45,7 +56,7 @@ void ModalHelper::PressButton(const QString& objectName)
             return;
         }
         m_failures << QStringLiteral("no clickable button '%1' in %2").arg(objectName, Describe(dialog));
-        dialog->close();
+        ForceClose(dialog);
     });
 }
 
@@ -62,6 +73,11 @@ void ModalHelper::Reject()
 void ModalHelper::Run(Action action)
 {
     m_answers.enqueue(std::move(action));
+}
+
+void ModalHelper::SetStuckPolls(int polls)
+{
+    m_nStuckLimit = qMax(1, polls);
 }
 
 const QList<ModalHelper::SeenDialog>& ModalHelper::Dialogs() const
@@ -84,8 +100,12 @@ void ModalHelper::_Poll()
     if (m_pAnswered && !m_pAnswered->isVisible())
         m_pAnswered = nullptr;
     QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || dialog == m_pAnswered)
+    if (!dialog)
         return;
+    if (dialog == m_pAnswered) {
+        _CheckStuck(dialog);
+        return;
+    }
     _Record(dialog);
     _Answer(dialog);
 }
@@ -93,13 +113,23 @@ void ModalHelper::_Poll()
 void ModalHelper::_Answer(QWidget* dialog)
 {
     m_pAnswered = dialog;
+    m_nStuckPolls = 0;
     if (m_answers.isEmpty()) {
         m_failures << QStringLiteral("unexpected modal dialog %1").arg(Describe(dialog));
-        dialog->close();
+        ForceClose(dialog);
         return;
     }
     const Action action = m_answers.dequeue();
     action(dialog);
+}
+
+void ModalHelper::_CheckStuck(QWidget* dialog)
+{
+    if (++m_nStuckPolls < m_nStuckLimit)
+        return;
+    m_failures << QStringLiteral("%1 stayed open after its answer").arg(Describe(dialog));
+    m_nStuckPolls = 0;
+    ForceClose(dialog);
 }
 
 void ModalHelper::_Record(QWidget* dialog)

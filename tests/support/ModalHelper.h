@@ -15,7 +15,9 @@ class QWidget;
 // for QApplication::activeModalWidget(); its ticks also run inside the nested loop of
 // an exec() that the code under test calls synchronously. Each new modal dialog is
 // recorded, then gets the next queued answer. A dialog that finds no answer queued
-// is recorded, reported in Failures() and closed, so that a test never hangs.
+// is recorded, reported in Failures() and closed, so that a test never hangs; so is
+// a dialog that is still the active modal widget some ticks after its answer
+// (kDefaultStuckPolls unless SetStuckPolls says otherwise).
 class ModalHelper : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,7 @@ public:
     using Action = std::function<void(QWidget* dialog)>;
 
     static constexpr int kPollMs = 10;
+    static constexpr int kDefaultStuckPolls = 200;
 
     explicit ModalHelper(QObject* parent = nullptr);
     ~ModalHelper() override;
@@ -47,6 +50,10 @@ public:
     // Any action on the dialog (tick a box, then click); the action must close it.
     void Run(Action action);
 
+    // Ticks an answered dialog may stay the active modal widget before it is closed
+    // and reported.
+    void SetStuckPolls(int polls);
+
     // Every modal dialog met so far, in order.
     const QList<SeenDialog>& Dialogs() const;
     // Queued answers not used yet.
@@ -58,6 +65,7 @@ private:
     void _Poll();
     void _Answer(QWidget* dialog);
     void _Record(QWidget* dialog);
+    void _CheckStuck(QWidget* dialog);
 
     QTimer m_timer;
     QQueue<Action> m_answers;
@@ -65,6 +73,8 @@ private:
     QStringList m_failures;
     // The dialog answered last, while it is still on screen: not answered twice.
     QPointer<QWidget> m_pAnswered;
+    int m_nStuckPolls = 0;
+    int m_nStuckLimit = kDefaultStuckPolls;
 };
 
 // Visible top-level widgets, described as "Class(objectName) 'title'"; tests check
