@@ -8,6 +8,7 @@
 #include <ExtendWidgets/CTextInput.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -122,6 +123,8 @@ private slots:
     void dialogFrameLayoutLeavesRoomForTitle_data();
     void dialogFrameLayoutLeavesRoomForTitle();
     void dialogFrameTitleBarStaysOnTopAcrossWidth();
+    void dialogFrameDragsByTitleBar();
+    void dialogFrameTitleBarFollowsShadowMargin();
     void dialogFrameMaxButtonOnlyActsWhenEnabled_data();
     void dialogFrameMaxButtonOnlyActsWhenEnabled();
 
@@ -169,6 +172,7 @@ private slots:
     void modalHelperAnswersDialogsInOrder();
     void modalHelperClosesUnexpectedDialog();
     void modalHelperReportsMissingButton();
+    void modalHelperClosesDialogLeftOpenByItsAnswer();
     void leftoverTopLevelsListsVisibleWindows();
 };
 
@@ -661,6 +665,34 @@ void TestExtendWidgets::dialogFrameTitleBarStaysOnTopAcrossWidth()
     late->show();
     hit = frame.childAt(QPoint(100, margin + 10));
     QVERIFY(hit == titleBar || titleBar->isAncestorOf(hit));
+}
+
+void TestExtendWidgets::dialogFrameDragsByTitleBar()
+{
+    CDialogFrame frame(nullptr);
+    frame.SetTitleCaption(QStringLiteral("奢华礼物"));
+    frame.setGeometry(100, 100, 300, 200);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const QPoint origin = frame.pos();
+
+    // Pressed on the caption text, which leaves the press to the frame.
+    QWidget* caption = TitleChild(&frame, "DialogFrame_Caption");
+    const QPoint press = caption->mapTo(&frame, QPoint(5, caption->height() / 2));
+    QWindow* window = frame.windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, press);
+    QTest::mouseMove(window, press + QPoint(-40, 30));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, press);
+    QCOMPARE(frame.pos(), origin + QPoint(-40, 30));
+}
+
+void TestExtendWidgets::dialogFrameTitleBarFollowsShadowMargin()
+{
+    CDialogFrame frame(nullptr);
+    frame.resize(300, 200);
+    frame.SetShadowMargin(9);
+    QCOMPARE(TitleChild(&frame, "DialogFrame_TitleBar")->geometry(),
+             QRect(9, 9, 300 - 18, CDialogFrame::kTitleHeight));
 }
 
 void TestExtendWidgets::dialogFrameMaxButtonOnlyActsWhenEnabled_data()
@@ -1444,6 +1476,20 @@ void TestExtendWidgets::modalHelperReportsMissingButton()
     QCOMPARE(helper.Pending(), 0);
     QCOMPARE(helper.Failures().size(), 1);
     QVERIFY(helper.Failures().first().contains(QLatin1String("MsgBox_Button8")));
+}
+
+void TestExtendWidgets::modalHelperClosesDialogLeftOpenByItsAnswer()
+{
+    QDialog dialog;
+    auto* box = new QCheckBox(QStringLiteral("我要上跑道"), &dialog);
+    ModalHelper helper;
+    helper.SetStuckPolls(3);
+    helper.Run([box](QWidget*) { box->setChecked(true); }); // forgets to close
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(box->isChecked());
+    QCOMPARE(helper.Dialogs().size(), 1);
+    QCOMPARE(helper.Failures().size(), 1);
+    QVERIFY(helper.Failures().first().contains(QLatin1String("stayed open")));
 }
 
 void TestExtendWidgets::leftoverTopLevelsListsVisibleWindows()
