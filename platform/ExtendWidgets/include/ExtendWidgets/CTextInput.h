@@ -8,9 +8,9 @@
 // Chat input. Every format operation applies to the whole document (merged into each
 // character) and to the format of new typing, which survives clearing the input.
 // Pasted rich text is taken as plain text so that a message keeps one format.
-// After each operation that changed something, SigFormatApplied names it
-// ("SetTextFormat", "SetBold", "SetItalic", "SetUnderline", "SetFont", "SetFontSize",
-// "SetFontColor"). An empty family, a size of 0 or an invalid colour is ignored.
+// An empty family, a size of 0 or an invalid colour is ignored. After each operation
+// that applied anything, SigFormatApplied names it ("SetTextFormat", "SetBold",
+// "SetItalic", "SetUnderline", "SetFont", "SetFontSize", "SetFontColor").
 class EXTENDWIDGETS_EXPORT CTextInput : public QTextEdit
 {
     Q_OBJECT
