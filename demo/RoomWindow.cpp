@@ -14,7 +14,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <CommonUI.h>
+#include <CommonUI/CommonUI.h>
+
+#include <algorithm>
 
 #include "ChatView.h"
 #include "hostsim/HostSim.h"
@@ -62,7 +64,7 @@ RoomWindow::RoomWindow(hostsim::HostSim* host, QWidget* parent) : QMainWindow(pa
     auto* dock = new QDockWidget(QStringLiteral("库对主机的调用"), this);
     dock->setWidget(m_calls);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
-    connect(m_host, &hostsim::HostSim::SigCall, this, [this](const QString& call) { _Log(call); },
+    connect(m_host, &hostsim::HostSim::SigCall, this, [this](const QString& call) { Log(call); },
             Qt::QueuedConnection);
 
     connect(m_users, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -80,15 +82,17 @@ RoomWindow::RoomWindow(hostsim::HostSim* host, QWidget* parent) : QMainWindow(pa
 
     _BuildMenus();
     _FillUsers();
+    _BuildPanels();
 }
 
 void RoomWindow::_BuildMenus()
 {
-    QMenu* events = menuBar()->addMenu(QStringLiteral("主机事件"));
+    m_panelMenu = menuBar()->addMenu(QStringLiteral("面板"));
+    QMenu* events = m_eventMenu = menuBar()->addMenu(QStringLiteral("主机事件"));
     events->addAction(QStringLiteral("所选用户离开房间 (1023)"), this, [this] {
         if (const unsigned uin = _SelectedUin()) {
             m_host->SendUserLeft(uin);
-            _Log(QStringLiteral("→ 1023 user left: %1").arg(uin));
+            Log(QStringLiteral("→ 1023 user left: %1").arg(uin));
         }
     });
     events->addAction(QStringLiteral("所选用户隐身 (1060, 3)"), this, [this] {
@@ -121,7 +125,25 @@ unsigned RoomWindow::_SelectedUin() const
     return item ? item->data(Qt::UserRole).toUInt() : 0;
 }
 
-void RoomWindow::_Log(const QString& text) { m_calls->appendPlainText(text); }
+void RoomWindow::Log(const QString& text) { m_calls->appendPlainText(text); }
+
+void RoomWindow::_BuildPanels()
+{
+    m_context.host = m_host;
+    m_context.window = this;
+    for (const DemoPanelFactory& make : DemoPanelFactories())
+        m_demoPanels.push_back(make());
+    std::stable_sort(m_demoPanels.begin(), m_demoPanels.end(),
+                     [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    for (const auto& panel : m_demoPanels) {
+        if (QWidget* widget = panel->CreateWidget(m_context))
+            m_panels->addTab(widget, panel->Title());
+        panel->AddPanelActions(m_panelMenu, m_context);
+        panel->AddHostEventActions(m_eventMenu, m_context);
+    }
+    if (m_panels->count() == 0)
+        m_panels->addTab(new QLabel(QStringLiteral("库的面板会出现在这里。")), QStringLiteral("面板"));
+}
 
 void RoomWindow::_OnUserNameClicked(unsigned uin, const QString& name)
 {

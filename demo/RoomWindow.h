@@ -4,6 +4,10 @@
 // follows, and a log of every call the library made on the host.
 
 #include <QMainWindow>
+#include <memory>
+#include <vector>
+
+#include "DemoPanel.h"
 
 class ChatView;
 class QListWidget;
@@ -25,14 +29,18 @@ public:
     QTabWidget* Panels() const { return m_panels; }
     // Fills the chat with a conversation that shows every kind of line.
     void PlayConversation();
+    // Writes a line to the call log dock (what the library asked of the host, and
+    // what the host sent back).
+    void Log(const QString& text);
+    hostsim::HostSim* Host() const { return m_host; }
 
 private:
     void _BuildMenus();
+    void _BuildPanels();
     void _FillUsers();
     void _OnUserNameClicked(unsigned uin, const QString& name);
     void _SendOwnLine();
     unsigned _SelectedUin() const;
-    void _Log(const QString& text);
 
     hostsim::HostSim* m_host;
     ChatView* m_chat = nullptr;
@@ -40,4 +48,8 @@ private:
     QListWidget* m_users = nullptr;
     QTabWidget* m_panels = nullptr;
     QPlainTextEdit* m_calls = nullptr;
+    QMenu* m_panelMenu = nullptr;
+    QMenu* m_eventMenu = nullptr;
+    DemoContext m_context;
+    std::vector<std::unique_ptr<DemoPanel>> m_demoPanels;
 };

@@ -1,0 +1,55 @@
+#pragma once
+// One subsystem's part of the demo room. Each lives in demo/panels/<Name>.cpp and
+// registers itself with COMMONUI_DEMO_PANEL, so subsystems add their demos without
+// touching the room window.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMenu;
+class QWidget;
+class RoomWindow;
+
+namespace hostsim {
+class HostSim;
+}
+
+struct DemoContext
+{
+    hostsim::HostSim* host = nullptr;
+    RoomWindow* window = nullptr;
+};
+
+class DemoPanel
+{
+public:
+    virtual ~DemoPanel() = default;
+    // Position among the panels (smaller first) and the tab title.
+    virtual int Order() const = 0;
+    virtual QString Title() const = 0;
+    // The widget shown in the room window's panel area; null for a panel that only
+    // adds menu entries. Owned by the room window.
+    virtual QWidget* CreateWidget(DemoContext& context) = 0;
+    // Entries for the room window's menus ("面板" for opening things, "主机事件" for
+    // notifications).
+    virtual void AddPanelActions(QMenu* menu, DemoContext& context) { (void)menu, (void)context; }
+    virtual void AddHostEventActions(QMenu* menu, DemoContext& context) { (void)menu, (void)context; }
+};
+
+using DemoPanelFactory = std::function<std::unique_ptr<DemoPanel>()>;
+
+// The registered panels, in registration order (sort by Order()).
+std::vector<DemoPanelFactory>& DemoPanelFactories();
+
+template <class Panel>
+struct DemoPanelRegistrar
+{
+    DemoPanelRegistrar()
+    {
+        DemoPanelFactories().push_back([] { return std::unique_ptr<DemoPanel>(new Panel); });
+    }
+};
+
+#define COMMONUI_DEMO_PANEL(Class) static DemoPanelRegistrar<Class> s_register##Class;
