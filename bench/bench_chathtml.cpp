@@ -55,7 +55,8 @@ Pieces Split(const QString& html, int n)
 void BM_NickWithAllBadges(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(CHtmlMsgTranslater::FormatNickAndPrefix(10002, QString(), NICK_COLOR_UNKNOWN));
+        benchmark::DoNotOptimize(
+            CHtmlMsgTranslater::FormatNickAndPrefix(10002, QString(), NICK_COLOR_UNKNOWN));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_NickWithAllBadges);
@@ -75,18 +76,17 @@ void BM_VestLine(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(CHtmlMsgTranslater::FormatNickAndPrefixColorVest(
-            10002, QString(), NICK_COLOR_UNKNOWN, 10003, QString(), NICK_COLOR_UNKNOWN, QStringLiteral("送给"),
-            QStringLiteral("一朵玫瑰")));
+            10002, QString(), NICK_COLOR_UNKNOWN, 10003, QString(), NICK_COLOR_UNKNOWN,
+            QStringLiteral("送给"), QStringLiteral("一朵玫瑰")));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_VestLine);
 
 void BM_Baseline_VestConcat(benchmark::State& state)
 {
-    const Pieces p = Split(CHtmlMsgTranslater::FormatNickAndPrefixColorVest(10002, QString(), NICK_COLOR_UNKNOWN, 10003,
-                                                                            QString(), NICK_COLOR_UNKNOWN,
-                                                                            QStringLiteral("送给"),
-                                                                            QStringLiteral("一朵玫瑰")),
+    const Pieces p = Split(CHtmlMsgTranslater::FormatNickAndPrefixColorVest(
+                               10002, QString(), NICK_COLOR_UNKNOWN, 10003, QString(), NICK_COLOR_UNKNOWN,
+                               QStringLiteral("送给"), QStringLiteral("一朵玫瑰")),
                            12);
     for (auto _ : state) {
         QString s;

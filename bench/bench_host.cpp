@@ -65,12 +65,14 @@ void BM_LoginUinQuery(benchmark::State& state)
 }
 BENCHMARK(BM_LoginUinQuery);
 
-const QString kLink = QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#%1\" \t\t\t\t   "
-                                     "onclick=\"javascript:OnUserNameClicked('%2/showmenu', '%3');\">[%3]</a>");
+const QString kLink =
+    QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#%1\" \t\t\t\t   "
+                   "onclick=\"javascript:OnUserNameClicked('%2/showmenu', '%3');\">[%3]</a>");
 
 void BM_FillTemplate(benchmark::State& state)
 {
-    const QString color = QStringLiteral("0579D7"), uin = QStringLiteral("10002"), nick = QStringLiteral("小明");
+    const QString color = QStringLiteral("0579D7"), uin = QStringLiteral("10002"),
+                  nick = QStringLiteral("小明");
     for (auto _ : state)
         benchmark::DoNotOptimize(commonui::FillTemplate(kLink, {color, uin, nick}));
 }
@@ -79,7 +81,8 @@ BENCHMARK(BM_FillTemplate);
 // Baseline: Qt's own multi-argument arg(), which also fills in one pass.
 void BM_Baseline_QStringArg(benchmark::State& state)
 {
-    const QString color = QStringLiteral("0579D7"), uin = QStringLiteral("10002"), nick = QStringLiteral("小明");
+    const QString color = QStringLiteral("0579D7"), uin = QStringLiteral("10002"),
+                  nick = QStringLiteral("小明");
     for (auto _ : state)
         benchmark::DoNotOptimize(kLink.arg(color, uin, nick));
 }

@@ -19,10 +19,8 @@ protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override
     {
 #ifndef Q_OS_WIN
-        if (request.url().isLocalFile() || request.url().scheme() == QLatin1String("file")) {
-            QString path = request.url().toString(QUrl::PreferLocalFile | QUrl::FullyDecoded);
-            if (path.startsWith(QLatin1String("file:")))
-                path = request.url().path(QUrl::FullyDecoded);
+        if (request.url().scheme() == QLatin1String("file")) {
+            QString path = request.url().path(QUrl::FullyDecoded);
             if (path.contains(QLatin1Char('\\'))) {
                 path.replace(QLatin1Char('\\'), QLatin1Char('/'));
                 QNetworkRequest fixed(request);
@@ -78,8 +76,17 @@ void ChatView::userNameClicked(const QString& target, const QString& name)
     emit SigUserNameClicked(target.section(QLatin1Char('/'), 0, 0).toUInt(), name);
 }
 
-void ChatView::flashLinkClicked(const QString& id) { emit SigFlashLinkClicked(id.toInt()); }
+void ChatView::flashLinkClicked(const QString& id)
+{
+    emit SigFlashLinkClicked(id.toInt());
+}
 
-void ChatView::allowEnterClicked(const QString& uin) { emit SigAllowEnterClicked(uin.toUInt()); }
+void ChatView::allowEnterClicked(const QString& uin)
+{
+    emit SigAllowEnterClicked(uin.toUInt());
+}
 
-void ChatView::fansNoticeClicked(const QString& value) { emit SigFansNoticeClicked(value.toInt()); }
+void ChatView::fansNoticeClicked(const QString& value)
+{
+    emit SigFansNoticeClicked(value.toInt());
+}

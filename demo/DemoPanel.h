@@ -43,8 +43,7 @@ using DemoPanelFactory = std::function<std::unique_ptr<DemoPanel>()>;
 // The registered panels, in registration order (sort by Order()).
 std::vector<DemoPanelFactory>& DemoPanelFactories();
 
-template <class Panel>
-struct DemoPanelRegistrar
+template <class Panel> struct DemoPanelRegistrar
 {
     DemoPanelRegistrar()
     {

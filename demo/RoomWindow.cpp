@@ -64,8 +64,9 @@ RoomWindow::RoomWindow(hostsim::HostSim* host, QWidget* parent) : QMainWindow(pa
     auto* dock = new QDockWidget(QStringLiteral("库对主机的调用"), this);
     dock->setWidget(m_calls);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
-    connect(m_host, &hostsim::HostSim::SigCall, this, [this](const QString& call) { Log(call); },
-            Qt::QueuedConnection);
+    connect(
+        m_host, &hostsim::HostSim::SigCall, this, [this](const QString& call) { Log(call); },
+        Qt::QueuedConnection);
 
     connect(m_users, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const unsigned uin = item->data(Qt::UserRole).toUInt();
@@ -75,8 +76,9 @@ RoomWindow::RoomWindow(hostsim::HostSim* host, QWidget* parent) : QMainWindow(pa
     connect(m_chat, &ChatView::SigUserNameClicked, this, &RoomWindow::_OnUserNameClicked);
     connect(m_chat, &ChatView::SigFlashLinkClicked, this,
             [this](int id) { statusBar()->showMessage(QStringLiteral("播放动感礼物 %1").arg(id), 3000); });
-    connect(m_chat, &ChatView::SigAllowEnterClicked, this,
-            [this](unsigned uin) { statusBar()->showMessage(QStringLiteral("允许 %1 进入房间").arg(uin), 3000); });
+    connect(m_chat, &ChatView::SigAllowEnterClicked, this, [this](unsigned uin) {
+        statusBar()->showMessage(QStringLiteral("允许 %1 进入房间").arg(uin), 3000);
+    });
     connect(m_chat, &ChatView::SigFansNoticeClicked, this,
             [this](int) { statusBar()->showMessage(QStringLiteral("已通知粉丝"), 3000); });
 
@@ -125,7 +127,10 @@ unsigned RoomWindow::_SelectedUin() const
     return item ? item->data(Qt::UserRole).toUInt() : 0;
 }
 
-void RoomWindow::Log(const QString& text) { m_calls->appendPlainText(text); }
+void RoomWindow::Log(const QString& text)
+{
+    m_calls->appendPlainText(text);
+}
 
 void RoomWindow::_BuildPanels()
 {
@@ -149,8 +154,10 @@ void RoomWindow::_OnUserNameClicked(unsigned uin, const QString& name)
 {
     QMenu menu(this);
     menu.addSection(QStringLiteral("%1 (%2)").arg(name).arg(uin));
-    menu.addAction(QStringLiteral("设为聊天对象"), this, [this, uin, name] { m_host->SendCurrentUserChanged(uin, name); });
-    menu.addAction(QStringLiteral("@TA"), this, [this, name] { m_input->insert(QStringLiteral("@%1 ").arg(name)); });
+    menu.addAction(QStringLiteral("设为聊天对象"), this,
+                   [this, uin, name] { m_host->SendCurrentUserChanged(uin, name); });
+    menu.addAction(QStringLiteral("@TA"), this,
+                   [this, name] { m_input->insert(QStringLiteral("@%1 ").arg(name)); });
     menu.exec(QCursor::pos());
 }
 
@@ -171,29 +178,32 @@ void RoomWindow::PlayConversation()
     using T = CHtmlMsgTranslater;
     const QList<unsigned> uins = m_host->UserUins();
     const unsigned me = UtilFunction::GetCurrentLoginUin();
-    m_chat->AppendLine(T::FormatSystemMsg(QStringLiteral("欢迎来到演示房间，请文明聊天。"), ICON_CHAT_SYSTEM));
+    m_chat->AppendLine(
+        T::FormatSystemMsg(QStringLiteral("欢迎来到演示房间，请文明聊天。"), ICON_CHAT_SYSTEM));
     QString notice = QStringLiteral("今晚八点有抽奖活动！");
     m_chat->AppendLine(T::FormatRoomNotice(notice));
+    auto nickOf = [this](unsigned uin) {
+        const auto user = m_host->User(uin);
+        return user ? user->nick : QString();
+    };
     for (unsigned uin : uins) {
         if (uin == me)
             continue;
         QString line = T::FormatCurrentTime();
         if (T::IsHaveColorVest(uin))
-            line += T::FormatNickAndPrefixColorVestFrom(uin, QString(), NICK_COLOR_UNKNOWN,
+            line += T::FormatNickAndPrefixColorVestFrom(uin, nickOf(uin), NICK_COLOR_UNKNOWN,
                                                         QStringLiteral("：大家好！"));
         else
-            line += T::FormatNickAndPrefix(uin, QString(), NICK_COLOR_UNKNOWN) +
+            line += T::FormatNickAndPrefix(uin, nickOf(uin), NICK_COLOR_UNKNOWN) +
                     T::AddParaGraph(QStringLiteral("大家好！"));
         m_chat->AppendLine(line);
     }
     if (uins.size() >= 2) {
-        const unsigned a = uins.at(uins.size() - 1), b = uins.at(uins.size() - 2);
-        m_chat->AppendLine(T::FormatNickAndPrefixColorVest(a, QString(), NICK_COLOR_UNKNOWN, b, QString(),
+        const unsigned a = uins.at(1), b = uins.at(0);
+        m_chat->AppendLine(T::FormatNickAndPrefixColorVest(a, nickOf(a), NICK_COLOR_UNKNOWN, b, nickOf(b),
                                                            NICK_COLOR_UNKNOWN, QStringLiteral("送给"),
                                                            QStringLiteral("一朵玫瑰")));
-        QString nick;
-        UtilFunction::GetUserNick(b, nick);
-        m_chat->AppendLine(T::FormatKnockRoom(b, nick));
+        m_chat->AppendLine(T::FormatKnockRoom(uins.last(), nickOf(uins.last())));
     }
     m_chat->AppendLine(T::AddFontColor(QStringLiteral("收到一个动感礼物 "), 0x00E06000ul) +
                        T::FormatFlashLink(2001, QStringLiteral("烟花")));

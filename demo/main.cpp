@@ -18,7 +18,8 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("CommonUI demo host"));
     parser.addHelpOption();
-    QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Write a PNG of the window and exit."),
+    QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                  QStringLiteral("Write a PNG of the window and exit."),
                                   QStringLiteral("file"));
     parser.addOption(screenshot);
     parser.process(app);
@@ -26,7 +27,8 @@ int main(int argc, char** argv)
     hostsim::HostSim host;
     const QString sampleDir = hostsim::HostSim::DefaultSampleDir();
     if (!host.LoadSampleData(sampleDir))
-        std::fprintf(stderr, "commonui-demo: could not load the sample data from %s\n", qPrintable(sampleDir));
+        std::fprintf(stderr, "commonui-demo: could not load the sample data from %s\n",
+                     qPrintable(sampleDir));
     host.Install();
 
     RoomWindow window(&host);

@@ -11,9 +11,15 @@ const CTextTable& CTextTable::Instance()
     return *table;
 }
 
-int CTextTable::BuildCount() { return g_buildCount; }
+int CTextTable::BuildCount()
+{
+    return g_buildCount;
+}
 
-QString CTextTable::Text(int id) const { return m_texts.value(id); }
+QString CTextTable::Text(int id) const
+{
+    return m_texts.value(id);
+}
 
 void CTextTable::Add(int id, const QString& text)
 {

@@ -38,8 +38,7 @@ Placeholders FindPlaceholders(const QString& pattern)
     return found;
 }
 
-template <class Args>
-QString Fill(const QString& pattern, const Args& args)
+template <class Args> QString Fill(const QString& pattern, const Args& args)
 {
     const Placeholders placeholders = FindPlaceholders(pattern);
     QVarLengthArray<int, 16> numbers;
@@ -56,7 +55,8 @@ QString Fill(const QString& pattern, const Args& args)
     result.reserve(size);
     int copied = 0;
     for (const Placeholder& p : placeholders) {
-        const int rank = static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), p.number) - numbers.begin());
+        const int rank =
+            static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), p.number) - numbers.begin());
         if (rank >= argCount)
             continue;
         result += pattern.midRef(copied, p.pos - copied);
@@ -69,8 +69,14 @@ QString Fill(const QString& pattern, const Args& args)
 
 } // namespace
 
-QString FillTemplate(const QString& pattern, std::initializer_list<QString> args) { return Fill(pattern, args); }
+QString FillTemplate(const QString& pattern, std::initializer_list<QString> args)
+{
+    return Fill(pattern, args);
+}
 
-QString FillTemplate(const QString& pattern, const QStringList& args) { return Fill(pattern, args); }
+QString FillTemplate(const QString& pattern, const QStringList& args)
+{
+    return Fill(pattern, args);
+}
 
 } // namespace commonui

@@ -31,7 +31,10 @@ int RoomType()
     return roomIO ? roomIO->GetRoomType() : 0;
 }
 
-bool IsListRoom(int type) { return type == 1 || type == 3 || type == 4 || type == 5; }
+bool IsListRoom(int type)
+{
+    return type == 1 || type == 3 || type == 4 || type == 5;
+}
 
 } // namespace
 
@@ -41,7 +44,10 @@ unsigned UtilFunction::GetCurrentLoginUin()
     return login ? login->GetLoginUin() : 0;
 }
 
-bool UtilFunction::IsCurrentLoginUin(unsigned uin) { return uin == GetCurrentLoginUin(); }
+bool UtilFunction::IsCurrentLoginUin(unsigned uin)
+{
+    return uin == GetCurrentLoginUin();
+}
 
 base::scoped_refptr<USER_INFO> UtilFunction::GetUserInfo(unsigned uin)
 {

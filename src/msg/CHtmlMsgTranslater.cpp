@@ -18,7 +18,10 @@ using commonui::FillTemplate;
 
 namespace {
 
-QString ChatFont() { return CTextTable::Instance().Text(TextId::ChatFontFamily); }
+QString ChatFont()
+{
+    return CTextTable::Instance().Text(TextId::ChatFontFamily);
+}
 
 QString InstallDir()
 {
@@ -26,12 +29,15 @@ QString InstallDir()
     return app ? app->GetInstallDir() : QString();
 }
 
-QString Num(long long n) { return QString::number(n); }
+QString Num(long long n)
+{
+    return QString::number(n);
+}
 
 QString Badge(const QString& path)
 {
-    return FillTemplate(QStringLiteral("<IMG style=\"vertical-align:text-bottom;\" SRC='file:///%1' ></IMG>&nbsp"),
-                        {path});
+    return FillTemplate(
+        QStringLiteral("<IMG style=\"vertical-align:text-bottom;\" SRC='file:///%1' ></IMG>&nbsp"), {path});
 }
 
 NICK_COLOR Resolve(NICK_COLOR color, unsigned uin)
@@ -47,12 +53,15 @@ QString ShownName(unsigned uin, const QString& nick)
 
 // The user-link templates, with the name's two places (script argument and shown
 // text) as separate placeholders so each gets its own escaping.
-const QString kLink1 = QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#%1\" \t\t\t\t   "
-                                      "onclick=\"javascript:OnUserNameClicked('%2/showmenu', '%3');\">[%4]</a>");
-const QString kLink2 = QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#%1\" \t\t"
-                                      "onclick=\"javascript:OnUserNameClicked('%2/showmenu', '%3');\">[%4]</a>");
-const QString kLink3 = QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#%1\" \t\t\t\t   "
-                                      "onclick=\"javascript:OnUserNameClicked('%2/showmenu', '%3');\">[%4(%5)]</a>");
+const QString kLink1 =
+    QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#%1\" \t\t\t\t   "
+                   "onclick=\"javascript:OnUserNameClicked('%2/showmenu', '%3');\">[%4]</a>");
+const QString kLink2 =
+    QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#%1\" \t\t"
+                   "onclick=\"javascript:OnUserNameClicked('%2/showmenu', '%3');\">[%4]</a>");
+const QString kLink3 =
+    QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#%1\" \t\t\t\t   "
+                   "onclick=\"javascript:OnUserNameClicked('%2/showmenu', '%3');\">[%4(%5)]</a>");
 
 // Stamp, VIP, manager and NiuNiu badges of one user, and the nickname to show.
 struct Prefix
@@ -95,8 +104,8 @@ VestPictures CollectVest(unsigned uin, const UserInfoPtr& user)
         v.hideClass = QStringLiteral("hideimg");
     const QString dir = InstallDir();
     for (int i = 0; i < 3; ++i)
-        v.pictures[i] =
-            FillTemplate(QStringLiteral("file:///%1\\res\\common\\vest\\colorful\\%2\\%3.gif"), {dir, folder, Num(i + 1)});
+        v.pictures[i] = FillTemplate(QStringLiteral("file:///%1\\res\\common\\vest\\colorful\\%2\\%3.gif"),
+                                     {dir, folder, Num(i + 1)});
     return v;
 }
 
@@ -108,8 +117,10 @@ struct VestTemplates
 const VestTemplates& FromSide()
 {
     static const VestTemplates t{
-        QStringLiteral("<div class=\"div0\" style=\"float:left; \">%1</div><div class=\"div1\" >%2%3%4</div>"),
-        QStringLiteral("<div class=\"div21 %1\"><img class=\"imgFrom\" src='%2'><img src='%3'><img src='%4'></div>"),
+        QStringLiteral(
+            "<div class=\"div0\" style=\"float:left; \">%1</div><div class=\"div1\" >%2%3%4</div>"),
+        QStringLiteral(
+            "<div class=\"div21 %1\"><img class=\"imgFrom\" src='%2'><img src='%3'><img src='%4'></div>"),
         QStringLiteral("<div class=\"div22\" ><a class=\"nickFrom\" style=\"color:#%1\" href=\"#\"  "
                        "onclick=\"javascript:OnUserNameClicked('%2/showmenu', '%3');\">[%4]</a></div>"),
         QStringLiteral("<div class=\"div2\">%1%2</div>"),
@@ -121,8 +132,10 @@ const VestTemplates& FromSide()
 const VestTemplates& ToSide()
 {
     static const VestTemplates t{
-        QStringLiteral("<div class=\"div33\" style=\"float:left;\">%1</div><div class=\"div4\" >%2%3%4</div>"),
-        QStringLiteral("<div class=\"div51 %1\"><img class=\"imgTo\" src='%2'><img src='%3'><img src='%4'></div>"),
+        QStringLiteral(
+            "<div class=\"div33\" style=\"float:left;\">%1</div><div class=\"div4\" >%2%3%4</div>"),
+        QStringLiteral(
+            "<div class=\"div51 %1\"><img class=\"imgTo\" src='%2'><img src='%3'><img src='%4'></div>"),
         QStringLiteral("<div class=\"div52\" ><a class=\"nickTo\" style=\"color:#%1\" href=\"#\"  "
                        "onclick=\"javascript:OnUserNameClicked('%2/showmenu', '%3');\">[%4]</a></div>"),
         QStringLiteral("<div class=\"div5\">%1%2</div>"),
@@ -136,12 +149,15 @@ QString VestPiece(const VestTemplates& t, unsigned uin, const UserInfoPtr& user,
                   const QString& name)
 {
     const VestPictures v = CollectVest(uin, user);
-    const QString pictures = FillTemplate(t.pictures, {v.hideClass, v.pictures[0], v.pictures[1], v.pictures[2]});
-    const QString namePiece = FillTemplate(t.name, {colorText, Num(uin), EscapeJsArgInAttribute(name), EscapeHtml(name)});
+    const QString pictures =
+        FillTemplate(t.pictures, {v.hideClass, v.pictures[0], v.pictures[1], v.pictures[2]});
+    const QString namePiece =
+        FillTemplate(t.name, {colorText, Num(uin), EscapeJsArgInAttribute(name), EscapeHtml(name)});
     return FillTemplate(t.vest, {pictures, namePiece});
 }
 
-QString VestSide(const VestTemplates& t, unsigned uin, const QString& nick, NICK_COLOR color, const QString& text)
+QString VestSide(const VestTemplates& t, unsigned uin, const QString& nick, NICK_COLOR color,
+                 const QString& text)
 {
     const Prefix p = CollectPrefix(uin, nick);
     const QString prefix = FillTemplate(t.prefix, {p.stamp, p.vip, p.manager, p.niuniu});
@@ -177,18 +193,21 @@ QString CHtmlMsgTranslater::GetNickColor(NICK_COLOR color)
 
 QString CHtmlMsgTranslater::AddParaGraph(QString text)
 {
-    return FillTemplate(QStringLiteral("<div style=\"font:13.0px '%1';color:#333333\">%2</div>"), {ChatFont(), text});
+    return FillTemplate(QStringLiteral("<div style=\"font:13.0px '%1';color:#333333\">%2</div>"),
+                        {ChatFont(), text});
 }
 
 QString CHtmlMsgTranslater::AddParaGraphColorVest(QString text)
 {
-    return FillTemplate(QStringLiteral("<div class='un msgDiv' style=\"font:13.0px '%1';color:#333333\">%2</div>"),
-                        {ChatFont(), text});
+    return FillTemplate(
+        QStringLiteral("<div class='un msgDiv' style=\"font:13.0px '%1';color:#333333\">%2</div>"),
+        {ChatFont(), text});
 }
 
 QString CHtmlMsgTranslater::AddFontColor(QString text, QString color)
 {
-    return FillTemplate(QStringLiteral("<font style=\"color:#%1;font:13px '%2'\">%3</font>"), {color, ChatFont(), text});
+    return FillTemplate(QStringLiteral("<font style=\"color:#%1;font:13px '%2'\">%3</font>"),
+                        {color, ChatFont(), text});
 }
 
 QString CHtmlMsgTranslater::AddFontColor(QString text, unsigned long colorref)
@@ -207,35 +226,40 @@ QString CHtmlMsgTranslater::FormatImage(QString path, bool asFileUrl)
 
 QString CHtmlMsgTranslater::FormatCurrentTime()
 {
-    return FillTemplate(QStringLiteral("<a style=\"text-decoration:none;font:13.0px '%1';color:#808080\"> (%2)</a> "),
-                        {ChatFont(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
+    return FillTemplate(
+        QStringLiteral("<a style=\"text-decoration:none;font:13.0px '%1';color:#808080\"> (%2)</a> "),
+        {ChatFont(), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))});
 }
 
 QString CHtmlMsgTranslater::FormatFlashLink(int id, QString name)
 {
-    return FillTemplate(QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:underline;color:#038c7a\" "
-                                       "onclick=\"javascript:OnFlashLinkClicked('%1');\"> 播放 %2</a>"),
-                        {Num(id), EscapeHtml(name)});
+    return FillTemplate(
+        QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:underline;color:#038c7a\" "
+                       "onclick=\"javascript:OnFlashLinkClicked('%1');\"> 播放 %2</a>"),
+        {Num(id), EscapeHtml(name)});
 }
 
 QString CHtmlMsgTranslater::FormatKnockRoom(unsigned uin, QString nick)
 {
-    return FillTemplate(QStringLiteral("%1正在敲门，<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#0b66c2\" "
-                                       "onclick=\"javascript:OnAllowEnterRoomClicked('%2');\">允许进入</a>"),
-                        {EscapeHtml(nick), Num(uin)});
+    return FillTemplate(
+        QStringLiteral("%1正在敲门，<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#0b66c2\" "
+                       "onclick=\"javascript:OnAllowEnterRoomClicked('%2');\">允许进入</a>"),
+        {EscapeHtml(nick), Num(uin)});
 }
 
 QString CHtmlMsgTranslater::FormatVMikeNotice(unsigned reserved)
 {
     Q_UNUSED(reserved)
-    return FillTemplate(QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:underline;color:#038c7a\" "
-                                       "onclick=\"javascript:OnVMikeClickNotice('%1');\">通知我的粉丝</a>"),
-                        {Num(12)});
+    return FillTemplate(
+        QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:underline;color:#038c7a\" "
+                       "onclick=\"javascript:OnVMikeClickNotice('%1');\">通知我的粉丝</a>"),
+        {Num(12)});
 }
 
 QString CHtmlMsgTranslater::FormatRoomNotice(QString& text)
 {
-    return FillTemplate(QStringLiteral("<span style=\"font:13.0px '%1';color:#2669bb\">%2</span>"), {ChatFont(), text});
+    return FillTemplate(QStringLiteral("<span style=\"font:13.0px '%1';color:#2669bb\">%2</span>"),
+                        {ChatFont(), text});
 }
 
 QString CHtmlMsgTranslater::FormatSystemMsg(QString text, ICON_CHAT_TYPE icon)
@@ -247,10 +271,11 @@ QString CHtmlMsgTranslater::FormatSystemMsg(QString text, ICON_CHAT_TYPE icon)
 
 QString CHtmlMsgTranslater::FormatSystemMsgColorfulVest(QString text, ICON_CHAT_TYPE icon)
 {
-    return FillTemplate(QStringLiteral("<div class=\"div1\" style=\"font:13.0px '%1';color:#333333;vertical-align:"
-                                       "text-bottom;margin-top: 13.5px;\"> \t\t\t\t\t\t\t\t"
-                                       "<img src=\"qrc:/ico/system_notice%2.png\"></img></div> %3"),
-                        {ChatFont(), Num(icon), text});
+    return FillTemplate(
+        QStringLiteral("<div class=\"div1\" style=\"font:13.0px '%1';color:#333333;vertical-align:"
+                       "text-bottom;margin-top: 13.5px;\"> \t\t\t\t\t\t\t\t"
+                       "<img src=\"qrc:/ico/system_notice%2.png\"></img></div> %3"),
+        {ChatFont(), Num(icon), text});
 }
 
 // ---- nicknames and badges ----------------------------------------------------
@@ -259,16 +284,35 @@ QString CHtmlMsgTranslater::GetVipLevelImgPath(int level)
 {
     const char* tail = nullptr;
     switch (level) {
-    case 1: tail = "face_vip\\pretty_number.png"; break;
-    case 2: tail = "face_vip\\face_blue_diamond_vip.png"; break;
-    case 3: tail = "face_vip\\face_purple_diamond_vip.png"; break;
-    case 8: tail = "face_noble\\face_noble_1.gif"; break;
-    case 9: tail = "face_noble\\face_noble_2.gif"; break;
-    case 10: tail = "face_noble\\face_noble_3.gif"; break;
-    case 11: tail = "face_noble\\face_noble_4.gif"; break;
-    case 12: tail = "face_noble\\face_noble_5.gif"; break;
-    case 13: tail = "face_noble\\face_noble_6.gif"; break;
-    default: return QString();
+    case 1:
+        tail = "face_vip\\pretty_number.png";
+        break;
+    case 2:
+        tail = "face_vip\\face_blue_diamond_vip.png";
+        break;
+    case 3:
+        tail = "face_vip\\face_purple_diamond_vip.png";
+        break;
+    case 8:
+        tail = "face_noble\\face_noble_1.gif";
+        break;
+    case 9:
+        tail = "face_noble\\face_noble_2.gif";
+        break;
+    case 10:
+        tail = "face_noble\\face_noble_3.gif";
+        break;
+    case 11:
+        tail = "face_noble\\face_noble_4.gif";
+        break;
+    case 12:
+        tail = "face_noble\\face_noble_5.gif";
+        break;
+    case 13:
+        tail = "face_noble\\face_noble_6.gif";
+        break;
+    default:
+        return QString();
     }
     return InstallDir() + QStringLiteral("\\res\\common\\") + QLatin1String(tail);
 }
@@ -373,24 +417,28 @@ bool CHtmlMsgTranslater::IsHaveColorVest(unsigned uin)
     return user && user->vestKind != 0;
 }
 
-QString CHtmlMsgTranslater::FormatNickAndPrefixColorVestFrom(unsigned uin, QString nick, NICK_COLOR color, QString text)
+QString CHtmlMsgTranslater::FormatNickAndPrefixColorVestFrom(unsigned uin, QString nick, NICK_COLOR color,
+                                                             QString text)
 {
     return VestSide(FromSide(), uin, nick, color, text);
 }
 
-QString CHtmlMsgTranslater::FormatNickAndPrefixColorVestTo(unsigned uin, QString nick, NICK_COLOR color, QString text)
+QString CHtmlMsgTranslater::FormatNickAndPrefixColorVestTo(unsigned uin, QString nick, NICK_COLOR color,
+                                                           QString text)
 {
     return VestSide(ToSide(), uin, nick, color, text);
 }
 
-QString CHtmlMsgTranslater::FormatNickAndPrefixColorVest(unsigned uin1, QString nick1, NICK_COLOR color1, unsigned uin2,
-                                                         QString nick2, NICK_COLOR color2, QString text1, QString text2)
+QString CHtmlMsgTranslater::FormatNickAndPrefixColorVest(unsigned uin1, QString nick1, NICK_COLOR color1,
+                                                         unsigned uin2, QString nick2, NICK_COLOR color2,
+                                                         QString text1, QString text2)
 {
     return FormatNickAndPrefixColorVestFrom(uin1, nick1, color1, text1) +
            FormatNickAndPrefixColorVestTo(uin2, nick2, color2, text2);
 }
 
-QString CHtmlMsgTranslater::FormatNickUinColorfulVest(QString lead, unsigned uin, QString nick, NICK_COLOR color)
+QString CHtmlMsgTranslater::FormatNickUinColorfulVest(QString lead, unsigned uin, QString nick,
+                                                      NICK_COLOR color)
 {
     const NICK_COLOR resolved = Resolve(color, uin);
     UserInfoPtr user = UtilFunction::GetUserInfo(uin);

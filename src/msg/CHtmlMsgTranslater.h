@@ -70,9 +70,11 @@ public:
 
     // ---- colourful vests ----
     static bool IsHaveColorVest(unsigned uin);
-    static QString FormatNickAndPrefixColorVestFrom(unsigned uin, QString nick, NICK_COLOR color, QString text);
+    static QString FormatNickAndPrefixColorVestFrom(unsigned uin, QString nick, NICK_COLOR color,
+                                                    QString text);
     static QString FormatNickAndPrefixColorVestTo(unsigned uin, QString nick, NICK_COLOR color, QString text);
-    static QString FormatNickAndPrefixColorVest(unsigned uin1, QString nick1, NICK_COLOR color1, unsigned uin2,
-                                                QString nick2, NICK_COLOR color2, QString text1, QString text2);
+    static QString FormatNickAndPrefixColorVest(unsigned uin1, QString nick1, NICK_COLOR color1,
+                                                unsigned uin2, QString nick2, NICK_COLOR color2,
+                                                QString text1, QString text2);
     static QString FormatNickUinColorfulVest(QString lead, unsigned uin, QString nick, NICK_COLOR color);
 };

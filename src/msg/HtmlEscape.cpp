@@ -2,7 +2,10 @@
 
 namespace commonui {
 
-QString EscapeHtml(const QString& text) { return text.toHtmlEscaped(); }
+QString EscapeHtml(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
 
 namespace {
 
@@ -13,13 +16,27 @@ QString EscapeJsString(const QString& text)
     for (const QChar c : text) {
         const ushort u = c.unicode();
         switch (u) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\'': out += QLatin1String("\\'"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case 0x2028: out += QLatin1String("\\u2028"); break;
-        case 0x2029: out += QLatin1String("\\u2029"); break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\'':
+            out += QLatin1String("\\'");
+            break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case 0x2028:
+            out += QLatin1String("\\u2028");
+            break;
+        case 0x2029:
+            out += QLatin1String("\\u2029");
+            break;
         default:
             if (u < 0x20)
                 out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
@@ -32,6 +49,9 @@ QString EscapeJsString(const QString& text)
 
 } // namespace
 
-QString EscapeJsArgInAttribute(const QString& text) { return EscapeHtml(EscapeJsString(text)); }
+QString EscapeJsArgInAttribute(const QString& text)
+{
+    return EscapeHtml(EscapeJsString(text));
+}
 
 } // namespace commonui

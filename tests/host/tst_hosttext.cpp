@@ -27,7 +27,8 @@ private slots:
         QTest::newRow("choose gift") << 173 << QStringLiteral("请选择赠送的礼物");
         QTest::newRow("count") << 174 << QStringLiteral("请输入正确的数量");
         QTest::newRow("left") << 178 << QStringLiteral("您要赠与礼物的好友已经离开，请重新选择");
-        QTest::newRow("confirm") << 179 << QStringLiteral("您确定要赠送给：[%1(%2)]%3%4%5吗？您将花费%6个趣豆");
+        QTest::newRow("confirm") << 179
+                                 << QStringLiteral("您确定要赠送给：[%1(%2)]%3%4%5吗？您将花费%6个趣豆");
         QTest::newRow("last") << 651 << QStringLiteral("邀请PK(连麦)");
         QTest::newRow("past the end") << 652 << QString();
         QTest::newRow("negative") << -1 << QString();

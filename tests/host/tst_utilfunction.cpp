@@ -3,8 +3,8 @@
 #include <QTextCodec>
 #include <QtTest>
 
-#include "hostsim/HostSim.h"
 #include "host/UtilFunction.h"
+#include "hostsim/HostSim.h"
 #include "msg/CHtmlMsgTranslater.h"
 
 using hostsim::HostSim;
@@ -261,12 +261,13 @@ private slots:
         QTest::newRow("ordinary") << QStringLiteral("小明")
                                   << QStringLiteral("<span style='color:#0579D7';>[小明]</span>")
                                   << QStringLiteral("<span style='color:#0579D7';>[小明(10002)]</span>");
-        QTest::newRow("markup stays text") << QStringLiteral("<b>x</b>&")
-                                           << QStringLiteral("<span style='color:#0579D7';>[&lt;b&gt;x&lt;/b&gt;&amp;]</span>")
-                                           << QStringLiteral("<span style='color:#0579D7';>[&lt;b&gt;x&lt;/b&gt;&amp;(10002)]</span>");
-        QTest::newRow("placeholder stays verbatim") << QStringLiteral("%1%3")
-                                                    << QStringLiteral("<span style='color:#0579D7';>[%1%3]</span>")
-                                                    << QStringLiteral("<span style='color:#0579D7';>[%1%3(10002)]</span>");
+        QTest::newRow("markup stays text")
+            << QStringLiteral("<b>x</b>&")
+            << QStringLiteral("<span style='color:#0579D7';>[&lt;b&gt;x&lt;/b&gt;&amp;]</span>")
+            << QStringLiteral("<span style='color:#0579D7';>[&lt;b&gt;x&lt;/b&gt;&amp;(10002)]</span>");
+        QTest::newRow("placeholder stays verbatim")
+            << QStringLiteral("%1%3") << QStringLiteral("<span style='color:#0579D7';>[%1%3]</span>")
+            << QStringLiteral("<span style='color:#0579D7';>[%1%3(10002)]</span>");
     }
 
     void plainNickSpans()

@@ -12,14 +12,14 @@ inline const QString kInstall = QStringLiteral("/opt/client");
 
 enum : unsigned
 {
-    kMe = 10001,        // logged in, no badges
-    kRich = 10002,      // blue VIP, NiuNiu 7, manager level 3, stamp 5, no vest
-    kNoble = 10003,     // nobility level 8, vest kind 2
-    kCloaked = 10004,   // wears the cloak
-    kHolder = 10005,    // the room's first holder, also manager level 3
-    kSecond = 10006,    // the room's second holder
-    kManager2 = 10007,  // manager level 2
-    kStranger = 99999,  // not in the room
+    kMe = 10001,       // logged in, no badges
+    kRich = 10002,     // blue VIP, NiuNiu 7, manager level 3, stamp 5, no vest
+    kNoble = 10003,    // nobility level 8, vest kind 2
+    kCloaked = 10004,  // wears the cloak
+    kHolder = 10005,   // the room's first holder, also manager level 3
+    kSecond = 10006,   // the room's second holder
+    kManager2 = 10007, // manager level 2
+    kStranger = 99999, // not in the room
 };
 
 inline void Populate(hostsim::HostSim& host)
@@ -59,20 +59,25 @@ inline QString Badge(const QString& path)
            QStringLiteral("' ></IMG>&nbsp");
 }
 
-inline QString Res(const QString& tail) { return kInstall + QStringLiteral("\\res\\common\\") + tail; }
+inline QString Res(const QString& tail)
+{
+    return kInstall + QStringLiteral("\\res\\common\\") + tail;
+}
 
 inline QString Link1(const QString& color, unsigned uin, const QString& attr, const QString& text)
 {
     return QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#") + color +
            QStringLiteral("\" \t\t\t\t   onclick=\"javascript:OnUserNameClicked('") + QString::number(uin) +
-           QStringLiteral("/showmenu', '") + attr + QStringLiteral("');\">[") + text + QStringLiteral("]</a>");
+           QStringLiteral("/showmenu', '") + attr + QStringLiteral("');\">[") + text +
+           QStringLiteral("]</a>");
 }
 
 inline QString Link2(const QString& color, unsigned uin, const QString& name)
 {
     return QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#") + color +
            QStringLiteral("\" \t\tonclick=\"javascript:OnUserNameClicked('") + QString::number(uin) +
-           QStringLiteral("/showmenu', '") + name + QStringLiteral("');\">[") + name + QStringLiteral("]</a>");
+           QStringLiteral("/showmenu', '") + name + QStringLiteral("');\">[") + name +
+           QStringLiteral("]</a>");
 }
 
 inline QString Link3(const QString& color, unsigned uin, const QString& name)
@@ -85,8 +90,8 @@ inline QString Link3(const QString& color, unsigned uin, const QString& name)
 
 inline QString Stamp(int id)
 {
-    return QStringLiteral("<IMG src=\"file:///") + Res(QStringLiteral("prop\\stamp\\")) + QString::number(id) +
-           QStringLiteral(".webp\"/>");
+    return QStringLiteral("<IMG src=\"file:///") + Res(QStringLiteral("prop\\stamp\\")) +
+           QString::number(id) + QStringLiteral(".webp\"/>");
 }
 
 inline QString ManagerBadge(int kind)
@@ -99,14 +104,16 @@ inline QString VestPictures(bool from, const QString& hideClass, int folder)
 {
     QString pics;
     for (int i = 1; i <= 3; ++i) {
-        const QString src = QStringLiteral("file:///") + kInstall + QStringLiteral("\\res\\common\\vest\\colorful\\") +
-                            QString::number(folder) + QStringLiteral("\\") + QString::number(i) + QStringLiteral(".gif");
-        pics += (i == 1 ? QStringLiteral("<img class=\"") + (from ? "imgFrom" : "imgTo") + QStringLiteral("\" src='")
+        const QString src = QStringLiteral("file:///") + kInstall +
+                            QStringLiteral("\\res\\common\\vest\\colorful\\") + QString::number(folder) +
+                            QStringLiteral("\\") + QString::number(i) + QStringLiteral(".gif");
+        pics += (i == 1 ? QStringLiteral("<img class=\"") + (from ? "imgFrom" : "imgTo") +
+                              QStringLiteral("\" src='")
                         : QStringLiteral("<img src='")) +
                 src + QStringLiteral("'>");
     }
-    return QStringLiteral("<div class=\"") + (from ? "div21 " : "div51 ") + hideClass + QStringLiteral("\">") + pics +
-           QStringLiteral("</div>");
+    return QStringLiteral("<div class=\"") + (from ? "div21 " : "div51 ") + hideClass +
+           QStringLiteral("\">") + pics + QStringLiteral("</div>");
 }
 
 inline QString VestName(bool from, const QString& color, unsigned uin, const QString& name)
@@ -114,7 +121,8 @@ inline QString VestName(bool from, const QString& color, unsigned uin, const QSt
     return QStringLiteral("<div class=\"") + (from ? "div22" : "div52") + QStringLiteral("\" ><a class=\"") +
            (from ? "nickFrom" : "nickTo") + QStringLiteral("\" style=\"color:#") + color +
            QStringLiteral("\" href=\"#\"  onclick=\"javascript:OnUserNameClicked('") + QString::number(uin) +
-           QStringLiteral("/showmenu', '") + name + QStringLiteral("');\">[") + name + QStringLiteral("]</a></div>");
+           QStringLiteral("/showmenu', '") + name + QStringLiteral("');\">[") + name +
+           QStringLiteral("]</a></div>");
 }
 
 } // namespace chatfixture

@@ -51,14 +51,16 @@ class TestChatWebView : public QObject
                                   QUrl(QStringLiteral("file:///chat.html")));
         if (loaded.isEmpty() && !loaded.wait(5000))
             return QJsonArray();
-        page.mainFrame()->evaluateJavaScript(QStringLiteral(
-            "var links = document.getElementsByTagName('a');"
-            "for (var i = 0; i < links.length; ++i) {"
-            "  var e = document.createEvent('MouseEvents');"
-            "  e.initMouseEvent('click', true, true, window, 1, 0, 0, 0, 0, false, false, false, false, 0, null);"
-            "  links[i].dispatchEvent(e);"
-            "}"));
-        const QString json = page.mainFrame()->evaluateJavaScript(QStringLiteral("JSON.stringify(calls)")).toString();
+        page.mainFrame()->evaluateJavaScript(
+            QStringLiteral("var links = document.getElementsByTagName('a');"
+                           "for (var i = 0; i < links.length; ++i) {"
+                           "  var e = document.createEvent('MouseEvents');"
+                           "  e.initMouseEvent('click', true, true, window, 1, 0, 0, 0, 0, false, false, "
+                           "false, false, 0, null);"
+                           "  links[i].dispatchEvent(e);"
+                           "}"));
+        const QString json =
+            page.mainFrame()->evaluateJavaScript(QStringLiteral("JSON.stringify(calls)")).toString();
         return QJsonDocument::fromJson(json.toUtf8()).array();
     }
 
@@ -79,11 +81,12 @@ private slots:
     void linksCallThePageScript()
     {
         QWebPage page;
-        const QString body = T::FormatNickAndPrefix(kRich, QString(), NICK_COLOR_OTHER) +
-                             T::FormatFlashLink(7, QStringLiteral("烟花")) +
-                             T::FormatKnockRoom(kNoble, QStringLiteral("花花")) + T::FormatVMikeNotice(0) +
-                             T::FormatNickAndPrefixColorVest(kNoble, QString(), NICK_COLOR_OTHER, kMe, QString(),
-                                                             NICK_COLOR_SELF, QStringLiteral("送给"), QString());
+        const QString body =
+            T::FormatNickAndPrefix(kRich, QString(), NICK_COLOR_OTHER) +
+            T::FormatFlashLink(7, QStringLiteral("烟花")) +
+            T::FormatKnockRoom(kNoble, QStringLiteral("花花")) + T::FormatVMikeNotice(0) +
+            T::FormatNickAndPrefixColorVest(kNoble, QString(), NICK_COLOR_OTHER, kMe, QString(),
+                                            NICK_COLOR_SELF, QStringLiteral("送给"), QString());
         QJsonArray expected;
         expected.append(Call({"user", "10002/showmenu", QStringLiteral("小明")}));
         expected.append(Call({"flash", "7"}));
@@ -116,7 +119,8 @@ private slots:
     {
         QFETCH(QString, nick);
         QWebPage page;
-        const QString body = T::FormatNick(kRich, nick, NICK_COLOR_OTHER) + T::FormatNickUin(kRich, nick, NICK_COLOR_BLUE) +
+        const QString body = T::FormatNick(kRich, nick, NICK_COLOR_OTHER) +
+                             T::FormatNickUin(kRich, nick, NICK_COLOR_BLUE) +
                              T::FormatNickAddUin(kRich, nick, NICK_COLOR_OTHER) +
                              T::FormatNickAndPrefixColorVestFrom(kRich, nick, NICK_COLOR_OTHER, QString()) +
                              T::FormatNickUinColorfulVest(QString(), kRich, nick, NICK_COLOR_BLUE) +
@@ -140,10 +144,13 @@ private slots:
         // Every onclick handler on the page is one of ours.
         for (const QWebElement& e : frame->findAllElements(QStringLiteral("[onclick]")))
             QVERIFY(e.tagName().compare(QLatin1String("a"), Qt::CaseInsensitive) == 0);
-        // The shown text is the nickname too.
-        const QWebElement first = frame->findFirstElement(QStringLiteral("a"));
+        // The shown text is the nickname too (the HTML parser turns CR LF and CR into LF
+        // in any page text; the script above still received the exact characters).
+        QString shown = nick;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QWebElement first = frame->findFirstElement(QStringLiteral("a"));
         QCOMPARE(first.evaluateJavaScript(QStringLiteral("this.textContent")).toString(),
-                 QStringLiteral("[") + nick + QStringLiteral("]"));
+                 QStringLiteral("[") + shown + QStringLiteral("]"));
     }
 };
 

@@ -147,7 +147,8 @@ private slots:
         if (setup == "other-name")
             com::RegisterComponent<IRoomLoginManager>(base::scoped_refptr<IRoomLoginManager>(new FakeLogin));
         if (setup == "wrong-type") // registered under IUserWealth's name but not one
-            com::RegisterComponent(2, IUserWealth::InterfaceName(), base::scoped_refptr<com::IComponent>(new FakeLogin));
+            com::RegisterComponent(2, IUserWealth::InterfaceName(),
+                                   base::scoped_refptr<com::IComponent>(new FakeLogin));
         if (setup == "removed") {
             com::RegisterComponent<IUserWealth>(base::scoped_refptr<IUserWealth>(new FakeWealth));
             com::RemoveScope(2);
@@ -170,7 +171,7 @@ private slots:
     {
         com::RegisterComponent(3, IUserWealth::InterfaceName(),
                                base::scoped_refptr<com::IComponent>(new FakeWealth));
-        QVERIFY(!com::Find<IUserWealth>());   // its own scope is 2
+        QVERIFY(!com::Find<IUserWealth>()); // its own scope is 2
         QVERIFY(com::Find<IUserWealth>(3));
         QVERIFY(!com::ComMan(-1));
         QVERIFY(!com::ComMan(com::kScopeCount));

@@ -24,7 +24,10 @@ public:
         asked.push_back(tag);
         return std::wcscmp(tag, L"OFF;") != 0;
     }
-    void Write(int code, const wchar_t* tag, const wchar_t* text) override { records.push_back({code, tag, text}); }
+    void Write(int code, const wchar_t* tag, const wchar_t* text) override
+    {
+        records.push_back({code, tag, text});
+    }
 
     std::vector<std::wstring> asked;
     std::vector<Captured> records;

@@ -28,7 +28,10 @@ bool CNotificationMessage::HasValue(const char* key) const
     return m_values.contains(QByteArray::fromRawData(key, static_cast<int>(qstrlen(key))));
 }
 
-QList<QByteArray> CNotificationMessage::Keys() const { return m_values.keys(); }
+QList<QByteArray> CNotificationMessage::Keys() const
+{
+    return m_values.keys();
+}
 
 // ---- completion ------------------------------------------------------------
 

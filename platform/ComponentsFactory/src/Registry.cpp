@@ -14,9 +14,18 @@ CBaseComObject::~CBaseComObject() = default;
 
 IComponent::IComponent(QObject* parent) : QObject(parent) {}
 IComponent::~IComponent() = default;
-HRESULT IComponent::Initialize() { return S_OK; }
-HRESULT IComponent::Uninitialize() { return S_OK; }
-HRESULT IComponent::Invoke(int, void*) { return E_NOTIMPL; }
+HRESULT IComponent::Initialize()
+{
+    return S_OK;
+}
+HRESULT IComponent::Uninitialize()
+{
+    return S_OK;
+}
+HRESULT IComponent::Invoke(int, void*)
+{
+    return E_NOTIMPL;
+}
 
 IApplication::~IApplication() = default;
 
@@ -97,7 +106,10 @@ Registry& TheRegistry()
     return *registry;
 }
 
-bool ValidScope(int scope) { return scope >= 0 && scope < kScopeCount; }
+bool ValidScope(int scope)
+{
+    return scope >= 0 && scope < kScopeCount;
+}
 
 } // namespace
 

@@ -6,8 +6,8 @@
 #include <thread>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <tlhelp32.h>
+#include <windows.h>
 #else
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,8 @@ std::uint32_t TickCount()
     return static_cast<std::uint32_t>(::GetTickCount());
 #else
     using namespace std::chrono;
-    return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 #endif
 }
 
@@ -88,7 +89,10 @@ std::vector<std::int64_t> FindProcessesByExeName(const QString& exeName)
 }
 #endif
 
-bool IsProcessRunning(const QString& exeName) { return !FindProcessesByExeName(exeName).empty(); }
+bool IsProcessRunning(const QString& exeName)
+{
+    return !FindProcessesByExeName(exeName).empty();
+}
 
 int PrimaryScreenWidth()
 {

@@ -35,8 +35,7 @@ private:
 };
 
 // Base for reference-counted classes: `class GiftInfo : public base::CRefCountedThreadSafe<GiftInfo>`.
-template <class T>
-class CRefCountedThreadSafe : public CRefCountedThreadSafeBase
+template <class T> class CRefCountedThreadSafe : public CRefCountedThreadSafeBase
 {
 protected:
     CRefCountedThreadSafe() = default;
@@ -44,8 +43,7 @@ protected:
 };
 
 // Owning handle: adds a reference on copy or assignment, releases it on destruction.
-template <class T>
-class scoped_refptr
+template <class T> class scoped_refptr
 {
 public:
     scoped_refptr() = default;
@@ -56,10 +54,7 @@ public:
             m_ptr->AddRef();
     }
     scoped_refptr(const scoped_refptr& other) : scoped_refptr(other.m_ptr) {}
-    template <class U>
-    scoped_refptr(const scoped_refptr<U>& other) : scoped_refptr(other.get())
-    {
-    }
+    template <class U> scoped_refptr(const scoped_refptr<U>& other) : scoped_refptr(other.get()) {}
     scoped_refptr(scoped_refptr&& other) noexcept : m_ptr(other.m_ptr) { other.m_ptr = nullptr; }
     ~scoped_refptr()
     {
@@ -96,8 +91,7 @@ private:
     T* m_ptr = nullptr;
 };
 
-template <class T, class... Args>
-scoped_refptr<T> make_scoped_refptr(Args&&... args)
+template <class T, class... Args> scoped_refptr<T> make_scoped_refptr(Args&&... args)
 {
     return scoped_refptr<T>(new T(std::forward<Args>(args)...));
 }

@@ -24,8 +24,7 @@ COMPONENTSFACTORY_EXPORT IApplication* GetApp();
 // Looks up interface I in scope `scope` (default: the scope the interface is served
 // in). Returns an empty handle when the scope or the component is missing or is not
 // an I. The handle is meant to live only for the operation that looked it up.
-template <class I>
-base::scoped_refptr<I> Find(int scope = I::kScope)
+template <class I> base::scoped_refptr<I> Find(int scope = I::kScope)
 {
     base::scoped_refptr<I> result;
     base::scoped_refptr<CComponentsCreater> registry = ComMan(scope);
@@ -45,8 +44,7 @@ COMPONENTSFACTORY_EXPORT void RegisterComponent(int scope, const char* name,
                                                 const base::scoped_refptr<IComponent>& component);
 COMPONENTSFACTORY_EXPORT bool UnregisterComponent(int scope, const char* name);
 
-template <class I>
-void RegisterComponent(const base::scoped_refptr<I>& component, int scope = I::kScope)
+template <class I> void RegisterComponent(const base::scoped_refptr<I>& component, int scope = I::kScope)
 {
     RegisterComponent(scope, I::InterfaceName(), base::scoped_refptr<IComponent>(component.get()));
 }

@@ -24,8 +24,7 @@ public:
     // Typed lookup: under the registry's lock, find the component registered under
     // I's name, cast it to I and store it, add-referenced, in `out`. S_OK on success;
     // E_FAIL when the name is missing or the component is not an I (out unchanged).
-    template <class I>
-    HRESULT GetComponent(base::scoped_refptr<I>& out)
+    template <class I> HRESULT GetComponent(base::scoped_refptr<I>& out)
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         IComponent* raw = nullptr;

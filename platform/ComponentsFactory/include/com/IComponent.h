@@ -9,7 +9,10 @@
 // Each interface names itself and its registry scope; the typed lookup uses both.
 #define COMMONUI_INTERFACE(Name, Scope)                                                                      \
 public:                                                                                                      \
-    static constexpr const char* InterfaceName() { return #Name; }                                          \
+    static constexpr const char* InterfaceName()                                                             \
+    {                                                                                                        \
+        return #Name;                                                                                        \
+    }                                                                                                        \
     static constexpr int kScope = (Scope);                                                                   \
                                                                                                              \
 private:

@@ -43,8 +43,7 @@ private:
     CompletionPtr m_done;
 };
 
-template <class Owner>
-class CNotificationObserver : public INotificationObserver, public QObject
+template <class Owner> class CNotificationObserver : public INotificationObserver, public QObject
 {
 public:
     CNotificationObserver(Owner* owner, int scope) : m_owner(owner), m_scope(scope) {}

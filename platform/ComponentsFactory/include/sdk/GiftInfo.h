@@ -29,12 +29,12 @@ public:
     int hostField6 = 65535;
     bool hostFlag3 = false;
     int hostFields[4] = {0, 0, 0, 0};
-    bool luckyMark = false;              // the grid draws the animated lucky mark
-    bool luckyLabel = false;             // the grid draws the lucky label
+    bool luckyMark = false;                 // the grid draws the animated lucky mark
+    bool luckyLabel = false;                // the grid draws the lucky label
     QString extraText = QStringLiteral(""); // default words offered when sending with words
-    QString imagePath;                   // grid picture
-    QString animationPath;               // preview animation
-    QString tip;                         // "first part" or "first#second"
+    QString imagePath;                      // grid picture
+    QString animationPath;                  // preview animation
+    QString tip;                            // "first part" or "first#second"
     QString hostText;
     QString description;
 };

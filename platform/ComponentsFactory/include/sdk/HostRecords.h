@@ -17,8 +17,8 @@ public:
     ~USER_INFO() override;
 
     unsigned uin = 0;
-    std::string nick;           // local 8-bit
-    int vipLevel = 0;           // 1 premium number, 2 blue, 3 purple, 8..13 nobility
+    std::string nick; // local 8-bit
+    int vipLevel = 0; // 1 premium number, 2 blue, 3 purple, 8..13 nobility
     unsigned char niuniuLevel = 0;
     unsigned char vestKind = 0; // colourful vest, 0 = none
 };
@@ -126,7 +126,7 @@ using EmotionEntryPtr = base::scoped_refptr<EmotionEntry>;
 // One kind of fortune card held by the user.
 struct FucardItem
 {
-    int nType = 0;        // 20..24: cards 1..5
+    int nType = 0; // 20..24: cards 1..5
     std::uint32_t nCount = 0;
     int nReserved = 0;
     std::string strName;

@@ -1,8 +1,8 @@
 #pragma once
 // The client configuration.
 
-#include <vector>
 #include <QString>
+#include <vector>
 
 #include "com/IComponent.h"
 #include "sdk/FontInfo.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The emoticon catalogue.
 
-#include <vector>
 #include <QString>
+#include <vector>
 
 #include "com/IComponent.h"
 #include "sdk/HostRecords.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The gift catalogue and the records of props.
 
-#include <vector>
 #include <QString>
+#include <vector>
 
 #include "com/IComponent.h"
 #include "sdk/GiftInfo.h"

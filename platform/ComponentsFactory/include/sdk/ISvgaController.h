@@ -1,8 +1,8 @@
 #pragma once
 // Full-screen SVGA gift animations, played by a separate service.
 
-#include <string>
 #include <QString>
+#include <string>
 
 #include "com/IComponent.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The user list of rooms of kinds 1, 3, 4 and 5.
 
-#include <string>
 #include <QString>
+#include <string>
 
 #include "com/IComponent.h"
 #include "sdk/HostRecords.h"
