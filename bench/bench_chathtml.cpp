@@ -16,6 +16,7 @@ void SetUpRoom()
 {
     g_host = new hostsim::HostSim;
     g_host->Install();
+    g_host->SetRecordCalls(false); // measure the library, not the simulator's call log
     g_host->SetInstallDir(QStringLiteral("/opt/client"));
     g_host->SetLoginUin(10001);
     hostsim::SimUser rich;

@@ -162,6 +162,11 @@ QStringList HostSim::ServiceNames()
 
 // ---- Call record -----------------------------------------------------------------
 
+void HostSim::SetRecordCalls(bool on)
+{
+    m_core->SetRecording(on);
+}
+
 QStringList HostSim::Calls() const
 {
     return m_core->Calls();

@@ -17,7 +17,8 @@ public:
 protected:
     void Record(const char* method, const QStringList& args = QStringList()) const
     {
-        m_core->Record(calltext::Call(I::InterfaceName(), method, args));
+        if (m_core->IsRecording())
+            m_core->Record(calltext::Call(I::InterfaceName(), method, args));
     }
 
     const std::shared_ptr<SimCore> m_core;

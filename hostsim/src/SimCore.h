@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -113,6 +114,8 @@ public:
     }
 
     void Record(const QString& call);
+    bool IsRecording() const { return m_recording.load(std::memory_order_relaxed); }
+    void SetRecording(bool on) { m_recording = on; }
     QStringList Calls() const;
     void ClearCalls();
 
@@ -125,6 +128,7 @@ private:
     SimState m_state;
 
     mutable std::mutex m_callLock;
+    std::atomic<bool> m_recording{true};
     QStringList m_calls;
 
     // Recursive: a receiver connected directly may make calls that are recorded too.

@@ -14,20 +14,28 @@ struct Placeholder
     int number;
 };
 
-// "%" followed by one or two digits, "%0" excepted (as QString::arg reads them).
 using Placeholders = QVarLengthArray<Placeholder, 16>;
 
+bool IsAsciiDigit(ushort c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// "%" followed by one or two digits, "%0" excepted (as QString::arg reads them).
 Placeholders FindPlaceholders(const QString& pattern)
 {
     Placeholders found;
     const int n = pattern.size();
-    for (int i = 0; i + 1 < n; ++i) {
-        if (pattern.at(i) != QLatin1Char('%') || !pattern.at(i + 1).isDigit())
+    const ushort* data = pattern.utf16();
+    // indexOf scans for '%' with vector instructions; templates are mostly markup.
+    for (int i = pattern.indexOf(QLatin1Char('%')); i >= 0 && i + 1 < n;
+         i = pattern.indexOf(QLatin1Char('%'), i + 1)) {
+        if (!IsAsciiDigit(data[i + 1]))
             continue;
-        int number = pattern.at(i + 1).digitValue();
+        int number = data[i + 1] - '0';
         int length = 2;
-        if (i + 2 < n && pattern.at(i + 2).isDigit()) {
-            number = number * 10 + pattern.at(i + 2).digitValue();
+        if (i + 2 < n && IsAsciiDigit(data[i + 2])) {
+            number = number * 10 + (data[i + 2] - '0');
             length = 3;
         }
         if (number == 0)

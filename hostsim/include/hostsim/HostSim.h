@@ -80,6 +80,9 @@ public:
 
     // ---- Call record -----------------------------------------------------------
 
+    // Recording is on by default; benchmarks switch it off to measure the library
+    // rather than the bookkeeping.
+    void SetRecordCalls(bool on);
     QStringList Calls() const;
     void ClearCalls();
     // Number of recorded calls that start with `prefix` ("IPropData." or
