@@ -30,6 +30,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "commonui-demo: could not load the sample data from %s\n",
                      qPrintable(sampleDir));
     host.Install();
+    // The client runs from its install directory: pictures named by relative paths
+    // ("./res/skins/default/...") are found there.
+    QDir::setCurrent(host.InstallDir());
 
     RoomWindow window(&host);
     window.show();
