@@ -2,3 +2,4 @@
 // Umbrella header of the test helpers.
 
 #include "ModalHelper.h"
+#include "UrlRecorder.h"

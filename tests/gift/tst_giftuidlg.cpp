@@ -1,0 +1,568 @@
+// The gift dialog: tabs that load when first shown, the road of one gift from a
+// click to SigSendGift, and every check of a send on the way.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "ExtendWidgets/CTabWidget.h"
+#include "GiftFixture.h"
+#include "TestSupport.h"
+#include "gift/CGiftContainer.h"
+#include "gift/CGiftUIDlg.h"
+#include "gift/CLuckyGiftContainer.h"
+#include "gift/CommonPage.h"
+#include "gift/GiftListView.h"
+#include "package/CPackageContainer.h"
+
+Q_DECLARE_METATYPE(std::function<void(hostsim::HostSim&)>)
+
+namespace {
+
+using Setup = std::function<void(hostsim::HostSim&)>;
+
+// How a test answers the dialogs a send opens: message boxes by button bit, the
+// confirmation by its buttons.
+enum Answer
+{
+    NoDialog,
+    MsgBoxOk,       // a refusal, answered with its only button
+    Recharge,       // the not-enough-beans box, "充值"
+    CloseBox,       // the not-enough-beans box, "关闭"
+    ConfirmCancel,  // confirmation: "取消"
+    ConfirmClose,   // confirmation: window closed
+    ConfirmYes,     // confirmation: "确定"
+    ConfirmMarquee, // confirmation: "我要上跑道" ticked, then "确定"
+};
+
+QPushButton* ButtonWithText(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+void Queue(ModalHelper& modal, Answer answer)
+{
+    switch (answer) {
+    case NoDialog:
+        break;
+    case MsgBoxOk:
+    case Recharge:
+        modal.PressMsgBoxButton(1);
+        break;
+    case CloseBox:
+        modal.PressMsgBoxButton(8);
+        break;
+    case ConfirmCancel:
+        modal.Run([](QWidget* d) { ButtonWithText(d, QStringLiteral("取消"))->click(); });
+        break;
+    case ConfirmClose:
+        modal.Reject();
+        break;
+    case ConfirmYes:
+    case ConfirmMarquee:
+        modal.Run([answer](QWidget* d) {
+            d->findChild<QCheckBox*>(QStringLiteral("m_checkboxMarquee"))
+                ->setChecked(answer == ConfirmMarquee);
+            ButtonWithText(d, QStringLiteral("确定"))->click();
+        });
+        break;
+    }
+}
+
+GiftListView* CurrentGrid(QWidget* container)
+{
+    auto* tabs = container->findChild<CTabWidget*>();
+    return tabs ? qobject_cast<GiftListView*>(tabs->currentWidget()) : nullptr;
+}
+
+const QString kNotEnoughStart = QStringLiteral("<p>&nbsp;<img src=':/ico/warning.png'/>");
+
+} // namespace
+
+class TestGiftUIDlg : public QObject
+{
+    Q_OBJECT
+
+    hostsim::HostSim* m_host = nullptr;
+
+private slots:
+    void init()
+    {
+        m_host = new hostsim::HostSim;
+        m_host->Install();
+        giftfixture::Populate(*m_host);
+    }
+
+    void cleanup()
+    {
+        delete m_host;
+        QVERIFY2(LeftoverTopLevels().isEmpty(), qPrintable(LeftoverTopLevels().join(", ")));
+    }
+
+    // ---- sending ------------------------------------------------------------
+
+    void send_data()
+    {
+        QTest::addColumn<int>("viewType");
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<unsigned>("dst");
+        QTest::addColumn<int>("propId");
+        QTest::addColumn<int>("propNum");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("dialogText");   // what the first dialog said ("" when none)
+        QTest::addColumn<QVariantList>("emitted"); // SigSendGift arguments, empty when nothing
+        QTest::addColumn<int>("mallCalls");
+        const Setup none = [](hostsim::HostSim&) {};
+        const QString choose = QStringLiteral("请选择赠送的礼物"), count = QStringLiteral("请输入正确的数量");
+        auto sent = [](unsigned to, int id, int n, bool marquee) { return QVariantList{to, id, n, marquee}; };
+
+        QTest::newRow("input locked: nothing at all")
+            << 0 << Setup([](hostsim::HostSim& h) { h.SetSendLocked(true); }) << 10002u << 0 << 1
+            << int(NoDialog) << "" << QVariantList() << 0;
+        QTest::newRow("no gift") << 0 << none << 10002u << 0 << 1 << int(MsgBoxOk) << choose << QVariantList()
+                                 << 0;
+        QTest::newRow("count 0") << 0 << none << 10002u << 1001 << 0 << int(MsgBoxOk) << count
+                                 << QVariantList() << 0;
+        QTest::newRow("count 1315") << 0 << none << 10002u << 1001 << 1315 << int(MsgBoxOk) << count
+                                    << QVariantList() << 0;
+        QTest::newRow("count negative")
+            << 0 << none << 10002u << 1001 << -5 << int(MsgBoxOk) << count << QVariantList() << 0;
+        QTest::newRow("count 1314") << 0 << none << 10002u << 1001 << 1314 << int(NoDialog) << ""
+                                    << sent(10002, 1001, 1314, false) << 0;
+        QTest::newRow("no catalogue: silent")
+            << 0 << Setup([](hostsim::HostSim& h) { h.RemoveComponent("IPropData"); }) << 10002u << 1001 << 1
+            << int(NoDialog) << "" << QVariantList() << 0;
+        QTest::newRow("no recipient") << 0 << none << 0u << 1001 << 1 << int(MsgBoxOk)
+                                      << QStringLiteral("请选择要赠送的好友") << QVariantList() << 0;
+        QTest::newRow("unknown gift sends at price 0")
+            << 0 << none << 10002u << 7777 << 1 << int(NoDialog) << "" << sent(10002, 7777, 1, false) << 0;
+        QTest::newRow("499999 without confirmation")
+            << 0 << none << 10002u << 1004 << 1 << int(NoDialog) << "" << sent(10002, 1004, 1, false) << 0;
+        const QString castle = QStringLiteral("您确定要赠送给：[小明(10002)]1座城堡吗？您将花费500000个趣豆");
+        QTest::newRow("500000 cancelled")
+            << 0 << none << 10002u << 1002 << 1 << int(ConfirmCancel) << castle << QVariantList() << 0;
+        QTest::newRow("500000 closed")
+            << 0 << none << 10002u << 1002 << 1 << int(ConfirmClose) << castle << QVariantList() << 0;
+        QTest::newRow("500000 confirmed") << 0 << none << 10002u << 1002 << 1 << int(ConfirmYes) << castle
+                                          << sent(10002, 1002, 1, false) << 0;
+        QTest::newRow("500000 with marquee") << 0 << none << 10002u << 1002 << 1 << int(ConfirmMarquee)
+                                             << castle << sent(10002, 1002, 1, true) << 0;
+        QTest::newRow("private chat never confirms")
+            << 1 << none << 10002u << 1002 << 20 << int(NoDialog) << "" << sent(10002, 1002, 20, false) << 0;
+        QTest::newRow("private chat balance short")
+            << 1 << Setup([](hostsim::HostSim& h) { h.SetImBeanBalance(99); }) << 10002u << 1001 << 1
+            << int(CloseBox) << kNotEnoughStart << QVariantList() << 0;
+        QTest::newRow("flash for everyone")
+            << 0 << none << 0u << 5001 << 3 << int(NoDialog) << "" << sent(0, 5001, 3, true) << 0;
+        QTest::newRow("flash for everyone, balance short")
+            << 0 << Setup([](hostsim::HostSim& h) { h.SetBeanBalance(2999); }) << 0u << 5001 << 3
+            << int(CloseBox) << kNotEnoughStart << QVariantList() << 0;
+        QTest::newRow("flash with recipient")
+            << 0 << none << 10002u << 5002 << 2 << int(NoDialog) << "" << sent(10002, 5002, 2, false) << 0;
+        QTest::newRow("recipient left")
+            << 0 << none << 10009u << 1001 << 1 << int(MsgBoxOk)
+            << QStringLiteral("您要赠与礼物的好友已经离开，请重新选择") << QVariantList() << 0;
+        QTest::newRow("point-to-point room looks in its own list")
+            << 0 << Setup([](hostsim::HostSim& h) { h.SetRoomType(2); }) << 10002u << 1001 << 1
+            << int(MsgBoxOk) << QStringLiteral("您要赠与礼物的好友已经离开，请重新选择") << QVariantList()
+            << 0;
+        QTest::newRow("one bean short, recharge")
+            << 0 << Setup([](hostsim::HostSim& h) { h.SetBeanBalance(99); }) << 10002u << 1001 << 1
+            << int(Recharge) << kNotEnoughStart << QVariantList() << 1;
+        QTest::newRow("one bean short, closed")
+            << 0 << Setup([](hostsim::HostSim& h) { h.SetBeanBalance(99); }) << 10002u << 1001 << 1
+            << int(CloseBox) << kNotEnoughStart << QVariantList() << 0;
+        QTest::newRow("total beyond 32 bits is refused, not wrapped")
+            << 0 << Setup([](hostsim::HostSim& h) { h.SetBeanBalance(4294967295u); }) << 10002u << 1003
+            << 1314 << int(CloseBox) << kNotEnoughStart << QVariantList() << 0;
+        QTest::newRow("hostile nickname stays text")
+            << 0 << Setup([](hostsim::HostSim& h) {
+                   h.SetUser(hostsim::SimUser(10002, QStringLiteral("<b></b><!--%6")));
+               })
+            << 10002u << 1002 << 1 << int(ConfirmYes)
+            << QStringLiteral("您确定要赠送给：[<b></b><!--%6(10002)]1座城堡吗？您将花费500000个趣豆")
+            << sent(10002, 1002, 1, false) << 0;
+    }
+
+    void send()
+    {
+        QFETCH(int, viewType);
+        QFETCH(Setup, setup);
+        QFETCH(unsigned, dst);
+        QFETCH(int, propId);
+        QFETCH(int, propNum);
+        QFETCH(int, answer);
+        QFETCH(QString, dialogText);
+        QFETCH(QVariantList, emitted);
+        QFETCH(int, mallCalls);
+
+        CGiftUIDlg dialog;
+        dialog.Initialize(static_cast<GiftViewType>(viewType));
+        setup(*m_host);
+        QSignalSpy spy(&dialog, &CGiftUIDlg::SigSendGift);
+        ModalHelper modal;
+        Queue(modal, static_cast<Answer>(answer));
+        m_host->ClearCalls();
+
+        dialog.OnSendClicked(dst, propId, propNum);
+
+        QVERIFY2(modal.Failures().isEmpty(), qPrintable(modal.Failures().join("; ")));
+        QCOMPARE(modal.Pending(), 0);
+        QCOMPARE(modal.Dialogs().size(), answer == NoDialog ? 0 : 1);
+        if (answer != NoDialog) {
+            if (dialogText == kNotEnoughStart)
+                QVERIFY(modal.Dialogs().at(0).text.startsWith(kNotEnoughStart));
+            else
+                QCOMPARE(modal.Dialogs().at(0).text, dialogText);
+        }
+        QCOMPARE(spy.count(), emitted.isEmpty() ? 0 : 1);
+        if (!emitted.isEmpty()) {
+            QCOMPARE(spy.at(0).at(0).toUInt(), emitted.at(0).toUInt());
+            QCOMPARE(spy.at(0).at(1).toInt(), emitted.at(1).toInt());
+            QCOMPARE(spy.at(0).at(2).toInt(), emitted.at(2).toInt());
+            QCOMPARE(spy.at(0).at(3).toBool(), emitted.at(3).toBool());
+        }
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropMallView.OpenMallView(0, null)")), mallCalls);
+    }
+
+    void privateChatChecksTheOtherBalance()
+    {
+        CGiftUIDlg dialog;
+        dialog.Initialize(GIFT_VIEW_PRIVATE_CHAT);
+        m_host->ClearCalls();
+        dialog.OnSendClicked(10002, 1001, 1);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IP2PGiftPropController.GetImBeanBalance")), 1);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IUserWealth.")), 0);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IUserListManager.GetUserInfo")), 0);
+    }
+
+    void countChecks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("1") << "1" << true << "";
+        QTest::newRow("1314") << "1314" << true << "";
+        QTest::newRow("negative passes here") << "-3" << true << "";
+        QTest::newRow("0") << "0" << false << "请输入正确的数量";
+        QTest::newRow("letters") << "abc" << false << "请输入正确的数量";
+        QTest::newRow("1315") << "1315" << false << "礼物数量不能超过1314";
+    }
+
+    void countChecks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(QString, told);
+        CGiftUIDlg dialog;
+        ModalHelper modal;
+        if (!ok)
+            modal.PressMsgBoxButton(1);
+        QCOMPARE(dialog.CheckNumber(text), ok);
+        QCOMPARE(modal.Dialogs().size(), ok ? 0 : 1);
+        if (!ok)
+            QCOMPARE(modal.Dialogs().at(0).text, told);
+        // The text-changed slot skips empty text and the group entry.
+        ModalHelper quiet;
+        QMetaObject::invokeMethod(&dialog, "OnTextChanged", Q_ARG(QString, QString()));
+        QMetaObject::invokeMethod(&dialog, "OnTextChanged", Q_ARG(QString, QStringLiteral("5(一组)")));
+        QVERIFY(quiet.Dialogs().isEmpty());
+    }
+
+    // ---- the road of one gift ---------------------------------------------------
+
+    void clickChooseAndPressEnter()
+    {
+        CGiftUIDlg dialog;
+        dialog.Initialize(GIFT_VIEW_ROOM);
+        dialog.SetUserBeans(10000000);
+        dialog.resize(434, 255);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* tabs = dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"));
+        tabs->setCurrentIndex(1); // common gifts: the recommended tab holds the rose
+        auto* common = qobject_cast<CGiftContainer*>(tabs->currentWidget());
+        QVERIFY(common);
+        GiftListView* grid = CurrentGrid(common);
+        QVERIFY(grid);
+        QCOMPARE(grid->model()->rowCount(), 1);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(0, 0)).center());
+
+        auto* page = common->SendBar();
+        auto* price = page->findChild<QLabel*>(QStringLiteral("m_pLabelPrice"));
+        QCOMPARE(price->text(), QStringLiteral("100")); // price x count 1, no unit
+
+        m_host->SendCurrentUserChanged(10002, QStringLiteral("小明"));
+        auto* count = page->findChild<QComboBox*>(QStringLiteral("m_pComboCount"));
+        count->setCurrentIndex(count->findText(QStringLiteral("520")));
+        QCOMPARE(price->text(), QStringLiteral("52000"));
+        count->setEditText(QStringLiteral("9")); // a typed count updates the price too
+        QCOMPARE(price->text(), QStringLiteral("900"));
+        count->setCurrentIndex(count->findText(QStringLiteral("520")));
+
+        QSignalSpy spy(&dialog, &CGiftUIDlg::SigSendGift);
+        QTest::keyClick(page, Qt::Key_Enter);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0), (QVariantList{10002u, 1001, 520, false}));
+        QTest::keyClick(page, Qt::Key_Return);
+        QCOMPARE(spy.count(), 2);
+        dialog.hide();
+    }
+
+    void sendBarOutsideADialogDoesNothing()
+    {
+        CGiftContainer container;
+        container.setGiftInfo(1001, 100);
+        container.SendBar()->OnSend(); // no gift dialog above: no crash, nothing
+        QCOMPARE(container.SendBar()->GiftId(), 1001);
+        container.setRemainBean(900000001);
+        QCOMPARE(container.SendBar()->findChild<QLabel*>(QStringLiteral("m_pLabelBean"))->text(),
+                 QStringLiteral("90000万 豆"));
+    }
+
+    void priceLabelStartsWithUnit()
+    {
+        CGiftContainer container;
+        auto* price = container.SendBar()->findChild<QLabel*>(QStringLiteral("m_pLabelPrice"));
+        QCOMPARE(price->text(), QStringLiteral("0豆"));
+        container.setGiftInfo(1003, 3268621);
+        auto* count = container.SendBar()->findChild<QComboBox*>(QStringLiteral("m_pComboCount"));
+        count->setCurrentIndex(count->findText(QStringLiteral("1314")));
+        QCOMPARE(price->text(), QStringLiteral("4294967994")); // 64-bit: no wrap to 698
+    }
+
+    // ---- tabs -------------------------------------------------------------------
+
+    void tabsLoadOnceWhenFirstShown()
+    {
+        CGiftUIDlg dialog;
+        dialog.Initialize(GIFT_VIEW_ROOM);
+        // At start: the recommended tab and the lucky tab are loaded, nothing else.
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropData.GetRecommendGifts()")), 1);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropData.GetLuckyGifts()")), 1);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropData.GetAllCommonGifts()")), 0);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropData.GetFlashCategories()")), 0);
+
+        auto* tabs = dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"));
+        auto* common = qobject_cast<CGiftContainer*>(tabs->widget(1));
+        // Tabs: 推荐 热门 浪漫 守护 (10 skipped).
+        QCOMPARE(common->findChild<CTabWidget*>()->count(), 4);
+        common->setCurrentIndex(2);
+        common->setCurrentIndex(0);
+        common->setCurrentIndex(2);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropData.GetAllCommonGifts()")), 1);
+        QCOMPARE(CurrentGrid(common)->model()->rowCount(), 2); // category 2: 1002, 1005
+
+        tabs->setCurrentIndex(2); // flash: initialised on the first visit only
+        tabs->setCurrentIndex(0);
+        tabs->setCurrentIndex(2);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropData.GetFlashCategories()")), 1);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropData.GetAllFlashGifts()")), 1);
+        auto* flash = qobject_cast<CGiftContainer*>(tabs->widget(2));
+        QCOMPARE(flash->findChild<CTabWidget*>()->count(), 2); // categories 4 and 6, not 1
+        QCOMPARE(CurrentGrid(flash)->model()->rowCount(), 1);
+    }
+
+    void roomKindFourHidesTheModesAndCategoryFive()
+    {
+        m_host->SetRoomType(4);
+        CGiftUIDlg dialog;
+        dialog.Initialize(GIFT_VIEW_ROOM);
+        QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("GiftPanel_Tab1_bg"))->isHidden());
+        auto* common = qobject_cast<CGiftContainer*>(
+            dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"))->widget(1));
+        QCOMPARE(common->findChild<CTabWidget*>()->count(), 3); // 推荐 热门 浪漫
+    }
+
+    void withoutRoomKindOnlyTheRecommendedTab()
+    {
+        m_host->RemoveComponent("IRoomIOManager");
+        CGiftUIDlg dialog;
+        dialog.Initialize(GIFT_VIEW_ROOM);
+        auto* common = qobject_cast<CGiftContainer*>(
+            dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"))->widget(1));
+        QCOMPARE(common->findChild<CTabWidget*>()->count(), 1);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropData.GetRecommendGifts()")), 0); // not connected
+    }
+
+    void privateChatHasNoFlashTabs()
+    {
+        CGiftUIDlg dialog;
+        dialog.Initialize(GIFT_VIEW_PRIVATE_CHAT);
+        QVERIFY(dialog.findChildren<QPushButton*>(QStringLiteral("GiftPanel_Tab1")).at(2)->isHidden());
+        auto* tabs = dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"));
+        tabs->setCurrentIndex(2);
+        QCOMPARE(qobject_cast<CGiftContainer*>(tabs->widget(2))->findChild<CTabWidget*>()->count(), 0);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropData.GetFlashCategories()")), 0);
+    }
+
+    void updatesReachLoadedTabsAndTheRecommendedOne()
+    {
+        CGiftUIDlg dialog;
+        dialog.Initialize(GIFT_VIEW_ROOM);
+        auto* common = qobject_cast<CGiftContainer*>(
+            dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"))->widget(1));
+        const std::vector<GiftInfoPtr> update{
+            giftfixture::Gift(1006, 2, 77, QStringLiteral("新品"), QStringLiteral("个"), true)};
+        dialog.UpdateCommonGift(2, update); // category 2 never shown
+        common->setCurrentIndex(0);
+        QCOMPARE(CurrentGrid(common)->model()->rowCount(), 2); // the rose, then the new one
+        common->setCurrentIndex(2);
+        QCOMPARE(CurrentGrid(common)->model()->rowCount(), 2); // fetched fresh on first show
+        dialog.UpdateCommonGift(99, update);                   // no such tab: nothing
+        dialog.UpdateCommonGift(2,
+                                {giftfixture::Gift(1007, 2, 1, QStringLiteral("x"), QStringLiteral("个"))});
+        QCOMPARE(CurrentGrid(common)->model()->rowCount(), 3);
+    }
+
+    void changeRoomGoesBackToTheFirstTabs()
+    {
+        CGiftUIDlg dialog;
+        dialog.Initialize(GIFT_VIEW_ROOM);
+        auto* tabs = dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"));
+        auto* common = qobject_cast<CGiftContainer*>(tabs->widget(1));
+        tabs->setCurrentIndex(1);
+        common->setCurrentIndex(2);
+        m_host->ClearCalls();
+        dialog.ChangeRoom();
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(common->currentIndex(), 0);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropData.")), 0); // nothing reloads
+    }
+
+    void clicksOnTheBackpackTouchNoSendBar()
+    {
+        CGiftUIDlg dialog;
+        dialog.Initialize(GIFT_VIEW_ROOM);
+        auto* tabs = dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"));
+        tabs->setCurrentIndex(3);
+        dialog.OnItemClicked(1001, 100);
+        for (int i = 0; i < 3; ++i) {
+            QWidget* container = tabs->widget(i);
+            for (QLabel* price : container->findChildren<QLabel*>(QStringLiteral("m_pLabelPrice")))
+                QCOMPARE(price->text(), QStringLiteral("0豆"));
+        }
+        tabs->setCurrentIndex(0);
+        dialog.OnItemClicked(4001, 10);
+        QCOMPARE(tabs->widget(0)->findChild<QLabel*>(QStringLiteral("m_pLabelPrice"))->text(),
+                 QStringLiteral("10"));
+    }
+
+    void redPointOnTheBackpackButton()
+    {
+        giftfixture::InstallDirScope here;
+        CGiftUIDlg dialog;
+        dialog.Initialize(GIFT_VIEW_ROOM);
+        dialog.resize(434, 255);
+        dialog.ShowPackageNewOrExpire(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* button = dialog.findChildren<QPushButton*>(QStringLiteral("GiftPanel_Tab1")).at(3);
+        auto* point = button->findChild<QLabel*>();
+        QVERIFY(point && point->isVisible());
+        QCOMPARE(point->size(), QSize(4, 4));
+        const QImage image = button->grab().toImage();
+        const QPoint center = point->geometry().center();
+        const QColor pixel = image.pixelColor(center);
+        QVERIFY2(pixel.red() > 150 && pixel.green() < 100, qPrintable(pixel.name()));
+        QVERIFY(center.x() > button->width() / 2); // at the button's right end
+
+        auto* tabs = dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"));
+        tabs->setCurrentIndex(3);
+        QVERIFY(!point->isVisible());
+        tabs->setCurrentIndex(0);
+        QVERIFY(!point->isVisible()); // back only on the next call
+        dialog.ShowPackageNewOrExpire(true);
+        QVERIFY(point->isVisible());
+        dialog.hide();
+    }
+
+    void rechargeMallAndHelp()
+    {
+        CGiftUIDlg dialog;
+        m_host->SetRestrictedAccount(true);
+        dialog.findChild<QToolButton*>(QStringLiteral("m_tbnCharge"))->click();
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropMallView.")), 0);
+        m_host->SetRestrictedAccount(false);
+        dialog.findChild<QToolButton*>(QStringLiteral("m_tbnCharge"))->click();
+        QVERIFY(m_host->HasCall(QStringLiteral("IPropMallView.OpenMallView(0, null)")));
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "OnOpenMall"));
+        QVERIFY(m_host->HasCall(QStringLiteral("IPropMallView.OpenMallView(5, null)")));
+
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "Open");
+        m_host->SetConfigValue(QStringLiteral("Prop"), QStringLiteral("HELP_URL"),
+                               QStringLiteral("https://example.com/help"));
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "OnHelpClicked"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.com/help"))});
+    }
+
+    void flashPreviewMenu()
+    {
+        CGiftUIDlg dialog;
+        QSignalSpy spy(&dialog, &CGiftUIDlg::SigFlashPreview);
+        dialog.FlashPreview(); // no sending action: nothing
+        QCOMPARE(spy.count(), 0);
+        dialog.OnItemRightClicked(5002, QPoint(100, 100));
+        QMenu* menu = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+                menu = m;
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("预览"));
+        QPointer<QMenu> old(menu);
+        dialog.OnItemRightClicked(5001, QPoint(100, 100)); // the previous menu goes
+        QVERIFY(old.isNull());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+                menu = m;
+        menu->actions().at(0)->trigger();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), 5001);
+        menu->hide();
+    }
+
+    void initializeLogsItsTime()
+    {
+        QStringList lines;
+        SetLogCaptureHook([&lines](int code, const std::wstring& tag, const std::wstring& text) {
+            lines << QStringLiteral("%1 %2 %3")
+                         .arg(code)
+                         .arg(QString::fromStdWString(tag), QString::fromStdWString(text));
+        });
+        CGiftUIDlg dialog;
+        dialog.Initialize(GIFT_VIEW_ROOM);
+        SetLogCaptureHook(nullptr);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^37 TIME_LIST; GIFT Intialized time:\\d+$"))
+                     .match(lines.at(0))
+                     .hasMatch(),
+                 qPrintable(lines.at(0)));
+    }
+
+    void skinNames()
+    {
+        CGiftUIDlg dialog;
+        QCOMPARE(dialog.objectName(), QStringLiteral("GiftPanel"));
+        QCOMPARE(dialog.findChildren<QPushButton*>(QStringLiteral("GiftPanel_Tab1")).size(), 4);
+        QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("GiftPanel_Tab1_bg")));
+        QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("GiftPanel_GiftButton")));
+        QVERIFY(dialog.findChildren<QWidget*>(QStringLiteral("GiftPanel_bg2")).size() >= 3);
+        QVERIFY(dialog.GetPackageContainer());
+        QCOMPARE(dialog.GetPackageContainer()->parent()->parent(), &dialog);
+    }
+};
+
+QTEST_MAIN(TestGiftUIDlg)
+#include "tst_giftuidlg.moc"
