@@ -1,0 +1,127 @@
+// The gift panel in the demo room: room mode (or private chat), the sample catalogue,
+// a balance box, and every SigSendGift / SigFlashPreview written as a chat line.
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <CommonUI/CommonUI.h>
+
+#include "ChatView.h"
+#include "DemoPanel.h"
+#include "RoomWindow.h"
+#include "hostsim/HostSim.h"
+
+namespace {
+
+// A light skin for the panel's skin names, as a host's style sheet would give them.
+const char* kSkin = R"(
+#GiftPanel { background: #fbfbfb; }
+#GiftPanel_Tab1_bg { background: #e9f4fd; }
+QPushButton#GiftPanel_Tab1 { color: #3263ae; border: none; padding: 2px; }
+QPushButton#GiftPanel_Tab1:checked { background: #ffffff; font-weight: bold; }
+#GiftPanel_bg2 { background: #f2f8fd; }
+QPushButton#Gift_Category_Tab { border: none; color: #555555; padding: 2px 4px; }
+QPushButton#Gift_Category_Tab:checked { color: #038c7a; border-bottom: 2px solid #038c7a; }
+QToolButton#GiftPanel_GiftButton { background: #7dcbf9; border-radius: 4px; color: white; }
+QToolButton#GiftPanel_GiftButton:hover { background: #65c0f9; }
+#GiftPanel_Preview_bg { background: rgba(255, 255, 255, 235); border: 1px solid #9cd3f7; border-radius: 4px; }
+QPushButton#common_button { background: #7dcbf9; color: white; border: none; border-radius: 3px; padding: 4px 14px; }
+)";
+
+class GiftPanelDemo : public DemoPanel
+{
+public:
+    int Order() const override { return 10; }
+    QString Title() const override { return QStringLiteral("礼物"); }
+
+    QWidget* CreateWidget(DemoContext& context) override
+    {
+        m_context = context;
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(2, 2, 2, 2);
+        auto* controls = new QHBoxLayout;
+        auto* privateChat = new QCheckBox(QStringLiteral("私聊模式"));
+        auto* beans = new QSpinBox;
+        beans->setRange(0, 2000000000);
+        beans->setValue(static_cast<int>(context.host->BeanBalance()));
+        beans->setPrefix(QStringLiteral("余额 "));
+        controls->addWidget(privateChat);
+        controls->addWidget(beans, 1);
+        layout->addLayout(controls);
+        m_pSlot = new QVBoxLayout;
+        layout->addLayout(m_pSlot, 1);
+        _Rebuild(false);
+
+        QObject::connect(privateChat, &QCheckBox::toggled, page, [this](bool on) { _Rebuild(on); });
+        QObject::connect(beans, QOverload<int>::of(&QSpinBox::valueChanged), page, [this](int value) {
+            m_context.host->SetBeanBalance(static_cast<unsigned>(value));
+            m_context.host->SetImBeanBalance(static_cast<unsigned>(value));
+            if (m_pDialog)
+                m_pDialog->SetUserBeans(static_cast<unsigned>(value));
+        });
+        return page;
+    }
+
+    void AddHostEventActions(QMenu* menu, DemoContext& context) override
+    {
+        menu->addAction(QStringLiteral("包裹有新物品 (红点)"), [this] {
+            if (m_pDialog)
+                m_pDialog->ShowPackageNewOrExpire(true);
+        });
+        menu->addAction(QStringLiteral("换房间 (ChangeRoom)"), [this] {
+            if (m_pDialog)
+                m_pDialog->ChangeRoom();
+        });
+        Q_UNUSED(context)
+    }
+
+private:
+    void _Rebuild(bool privateChat)
+    {
+        delete m_pDialog;
+        m_pDialog = new CGiftUIDlg;
+        m_pDialog->setStyleSheet(QString::fromUtf8(kSkin));
+        m_pDialog->Initialize(privateChat ? GIFT_VIEW_PRIVATE_CHAT : GIFT_VIEW_ROOM);
+        m_pDialog->SetUserBeans(m_context.host->BeanBalance());
+        m_pSlot->addWidget(m_pDialog);
+        RoomWindow* window = m_context.window;
+        QObject::connect(m_pDialog, &CGiftUIDlg::SigSendGift, m_pDialog,
+                         [window](uint32 to, int propId, int count, bool marquee) {
+                             QString nick;
+                             UtilFunction::GetUserNick(to, nick);
+                             const QString text =
+                                 QStringLiteral("送出礼物 %1 x %2 给 %3%4")
+                                     .arg(propId)
+                                     .arg(count)
+                                     .arg(to ? QStringLiteral("%1(%2)").arg(nick).arg(to) : QStringLiteral("全场"))
+                                     .arg(marquee ? QStringLiteral("，上跑道") : QString());
+                             window->Chat()->AppendLine(CHtmlMsgTranslater::FormatSystemMsg(text.toHtmlEscaped(),
+                                                                                           ICON_CHAT_GIFT));
+                             window->Log(QStringLiteral("SigSendGift(%1, %2, %3, %4)")
+                                             .arg(to)
+                                             .arg(propId)
+                                             .arg(count)
+                                             .arg(marquee ? "true" : "false"));
+                         });
+        QObject::connect(m_pDialog, &CGiftUIDlg::SigFlashPreview, m_pDialog, [window](int id) {
+            window->Chat()->AppendLine(CHtmlMsgTranslater::FormatSystemMsg(
+                QStringLiteral("预览动感礼物 %1").arg(id), ICON_CHAT_SYSTEM));
+            window->Log(QStringLiteral("SigFlashPreview(%1)").arg(id));
+        });
+    }
+
+    DemoContext m_context;
+    QVBoxLayout* m_pSlot = nullptr;
+    QPointer<CGiftUIDlg> m_pDialog;
+};
+
+COMMONUI_DEMO_PANEL(GiftPanelDemo)
+
+} // namespace
