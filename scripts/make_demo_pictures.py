@@ -19,6 +19,17 @@ def system_notice_icons():
         im.save(ROOT / f"system_notice{n}.png")
 
 
+def main_icon():
+    """The client's own icon, shown by confirmations."""
+    im = Image.new("RGBA", (48, 48), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    d.rounded_rectangle((2, 2, 45, 45), radius=10, fill=(3, 140, 122, 255))
+    d.ellipse((12, 10, 36, 34), fill=(255, 255, 255, 255))
+    d.polygon([(18, 30), (30, 30), (24, 42)], fill=(255, 255, 255, 255))
+    im.save(ROOT / "main_icon.png")
+
+
 if __name__ == "__main__":
     ROOT.mkdir(parents=True, exist_ok=True)
     system_notice_icons()
+    main_icon()
