@@ -1,70 +1,83 @@
 #pragma once
-// A small catalogue and room for the gift dialog tests.
+// Shared pieces of the gift grid tests: items, pictures written on the fly, the
+// sample catalogue's special gifts and a working directory that is put back.
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
 
+#include "gift/ItemInfo.h"
 #include "hostsim/HostSim.h"
 
 namespace giftfixture {
 
-inline GiftInfoPtr Gift(int id, int category, int price, const QString& name, const QString& unit,
-                        bool recommended = false)
+inline ItemInfo MakeItem(int id, quint32 price, const QString& imagePath = QString(), bool mark = false,
+                         bool label = false, quint16 count = 0)
 {
-    GiftInfoPtr g(new GiftInfo);
-    g->giftId = id;
-    g->categoryId = category;
-    g->price = price;
-    g->name = name;
-    g->unit = unit;
-    g->recommended = recommended;
-    return g;
+    ItemInfo item;
+    item.m_nGiftId = id;
+    item.m_uPrice = price;
+    item.m_strImagePath = imagePath;
+    item.m_bLuckyMark = mark;
+    item.m_bLuckyLabel = label;
+    item.m_usCount = count;
+    return item;
 }
 
-inline FlashGiftPtr Flash(int id, int category, int price, const QString& name)
+// A one-colour PNG in `dir`, so that a painted pixel tells which picture it came from.
+inline QString WritePicture(const QTemporaryDir& dir, const QString& name, const QColor& colour,
+                            QSize size = QSize(40, 40))
 {
-    FlashGiftPtr f(new CFlashGift);
-    f->flashId = id;
-    f->categoryId = category;
-    f->price = price;
-    f->name = name;
-    f->unit = QStringLiteral("个");
-    return f;
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(name);
+    image.save(path, "PNG");
+    return path;
 }
 
-inline void Populate(hostsim::HostSim& host)
+// A catalogue record whose picture is `imagePath` (the grid looks for the ".gif"
+// beside it).
+inline GiftInfoPtr MakeGift(int id, const QString& imagePath)
 {
-    host.SetLoginUin(10001);
-    host.SetUser(hostsim::SimUser(10001, QStringLiteral("我")));
-    host.SetUser(hostsim::SimUser(10002, QStringLiteral("小明")));
-    host.SetBeanBalance(10000000);
-    host.SetImBeanBalance(20000000);
-    host.SetCommonCategories({{1, QStringLiteral("热门")},
-                              {2, QStringLiteral("浪漫")},
-                              {5, QStringLiteral("守护")},
-                              {10, QStringLiteral("隐藏")}});
-    host.SetFlashCategories(
-        {{1, QStringLiteral("不显示")}, {4, QStringLiteral("全场")}, {6, QStringLiteral("动感")}});
-    const GiftInfoPtr rose = Gift(1001, 1, 100, QStringLiteral("玫瑰"), QStringLiteral("朵"), true);
-    host.SetCommonGifts({rose, Gift(1002, 2, 500000, QStringLiteral("城堡"), QStringLiteral("座")),
-                         Gift(1003, 5, 3268621, QStringLiteral("火箭"), QStringLiteral("枚")),
-                         Gift(1004, 1, 499999, QStringLiteral("钻戒"), QStringLiteral("枚")),
-                         Gift(1005, 2, 10, QStringLiteral("棒棒糖"), QStringLiteral("根"))});
-    host.SetRecommendGifts({rose});
-    host.SetLuckyGifts({Gift(4001, 1, 10, QStringLiteral("幸运星"), QStringLiteral("颗"))});
-    host.SetFlashGifts(
-        {Flash(5001, 4, 1000, QStringLiteral("烟花")), Flash(5002, 6, 200, QStringLiteral("彩虹"))});
+    GiftInfoPtr gift(new GiftInfo);
+    gift->giftId = id;
+    gift->imagePath = imagePath;
+    return gift;
 }
 
-// Runs the test from the sample install directory, where the skin's relative
-// pictures ("res/common/...") live, and goes back afterwards.
-class InstallDirScope
+// The sample catalogue's special gifts: 20002 (animated mark, 16 x 16, 4 frames) and
+// 20003 (label, 24 x 12).
+inline QString SampleSpecialPicture(int id)
+{
+    return hostsim::HostSim::DefaultSampleDir() + QStringLiteral("/gifts/special/%1.png").arg(id);
+}
+
+inline void SetSpecials(hostsim::HostSim& host, bool mark, bool label)
+{
+    std::vector<GiftInfoPtr> specials;
+    if (mark)
+        specials.push_back(MakeGift(20002, SampleSpecialPicture(20002)));
+    if (label)
+        specials.push_back(MakeGift(20003, SampleSpecialPicture(20003)));
+    host.SetUnlistedGifts(specials);
+}
+
+// The sample install directory, where the skin's pictures are found by relative path.
+inline QString SampleInstallDir()
+{
+    return hostsim::HostSim::DefaultSampleDir() + QStringLiteral("/install");
+}
+
+// Changes the working directory for one scope.
+class WorkingDir
 {
 public:
-    InstallDirScope() : m_previous(QDir::currentPath())
-    {
-        QDir::setCurrent(hostsim::HostSim::DefaultSampleDir() + QStringLiteral("/install"));
-    }
-    ~InstallDirScope() { QDir::setCurrent(m_previous); }
+    explicit WorkingDir(const QString& dir) : m_previous(QDir::currentPath()) { QDir::setCurrent(dir); }
+    ~WorkingDir() { QDir::setCurrent(m_previous); }
+    WorkingDir(const WorkingDir&) = delete;
+    WorkingDir& operator=(const WorkingDir&) = delete;
 
 private:
     QString m_previous;

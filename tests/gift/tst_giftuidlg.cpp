@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "ExtendWidgets/CTabWidget.h"
-#include "GiftFixture.h"
+#include "GiftDialogFixture.h"
 #include "TestSupport.h"
 #include "gift/CGiftContainer.h"
 #include "gift/CGiftUIDlg.h"
@@ -98,7 +98,7 @@ private slots:
     {
         m_host = new hostsim::HostSim;
         m_host->Install();
-        giftfixture::Populate(*m_host);
+        giftdialogfixture::Populate(*m_host);
     }
 
     void cleanup()
@@ -412,7 +412,7 @@ private slots:
         auto* common = qobject_cast<CGiftContainer*>(
             dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"))->widget(1));
         const std::vector<GiftInfoPtr> update{
-            giftfixture::Gift(1006, 2, 77, QStringLiteral("新品"), QStringLiteral("个"), true)};
+            giftdialogfixture::Gift(1006, 2, 77, QStringLiteral("新品"), QStringLiteral("个"), true)};
         dialog.UpdateCommonGift(2, update); // category 2 never shown
         common->setCurrentIndex(0);
         QCOMPARE(CurrentGrid(common)->model()->rowCount(), 2); // the rose, then the new one
@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(CurrentGrid(common)->model()->rowCount(), 2); // fetched fresh on first show
         dialog.UpdateCommonGift(99, update);                   // no such tab: nothing
         dialog.UpdateCommonGift(2,
-                                {giftfixture::Gift(1007, 2, 1, QStringLiteral("x"), QStringLiteral("个"))});
+                                {giftdialogfixture::Gift(1007, 2, 1, QStringLiteral("x"), QStringLiteral("个"))});
         QCOMPARE(CurrentGrid(common)->model()->rowCount(), 3);
     }
 
@@ -459,7 +459,7 @@ private slots:
 
     void redPointOnTheBackpackButton()
     {
-        giftfixture::InstallDirScope here;
+        giftdialogfixture::InstallDirScope here;
         CGiftUIDlg dialog;
         dialog.Initialize(GIFT_VIEW_ROOM);
         dialog.resize(434, 255);
