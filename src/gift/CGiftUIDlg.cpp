@@ -93,6 +93,7 @@ UserInfoPtr RecipientInRoom(unsigned uin)
 
 CGiftUIDlg::CGiftUIDlg(QWidget* parent) : QWidget(parent), ui(new Ui::CGiftUIDlg)
 {
+    commonui::RegisterGiftTypes();
     ui->setupUi(this);
     setObjectName(QStringLiteral("GiftPanel"));
     ui->widget_Tab->setObjectName(QStringLiteral("GiftPanel_Tab1_bg"));

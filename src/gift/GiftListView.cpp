@@ -10,6 +10,7 @@
 
 GiftListView::GiftListView(QWidget* parent) : QListView(parent)
 {
+    commonui::RegisterGiftTypes();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setViewMode(QListView::IconMode);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -18,6 +19,7 @@
 #include "gift/CLuckyGiftContainer.h"
 #include "gift/CommonPage.h"
 #include "gift/GiftListView.h"
+#include "log/Log.h"
 #include "package/CPackageContainer.h"
 
 Q_DECLARE_METATYPE(std::function<void(hostsim::HostSim&)>)
