@@ -17,7 +17,8 @@ const char kFallbackLabelPath[] = "./res/skins/default/image/luckeygift/spe_luck
 QString GifPathOf(const QString& imagePath)
 {
     const int dot = imagePath.lastIndexOf(QLatin1Char('.'));
-    const int slash = std::max(imagePath.lastIndexOf(QLatin1Char('/')), imagePath.lastIndexOf(QLatin1Char('\\')));
+    const int slash =
+        std::max(imagePath.lastIndexOf(QLatin1Char('/')), imagePath.lastIndexOf(QLatin1Char('\\')));
     const QString stem = dot > slash ? imagePath.left(dot) : imagePath;
     return stem + QStringLiteral(".gif");
 }
@@ -237,7 +238,8 @@ QPixmap GiftListViewModel::_Label(const ItemInfo& item) const
 {
     if (!item.m_pLabel) {
         const QString gif = SpecialGiftGif(kLuckyLabelGiftId);
-        item.m_pLabel = std::make_unique<QPixmap>(gif.isEmpty() ? QString::fromLatin1(kFallbackLabelPath) : gif);
+        item.m_pLabel =
+            std::make_unique<QPixmap>(gif.isEmpty() ? QString::fromLatin1(kFallbackLabelPath) : gif);
     }
     return *item.m_pLabel;
 }

@@ -28,14 +28,14 @@ public:
     // Item data roles; the numbers are fixed, other panels ask for them by number.
     enum Role
     {
-        ImageRole = 256,       // QPixmap, also served as Qt::DecorationRole
-        IdRole = 257,          // int
-        PriceRole = 258,       // unsigned int
-        MarkFlagRole = 259,    // bool: draw the lucky mark
-        MarkFrameRole = 260,   // QPixmap: current frame of the lucky mark
-        CountRole = 261,       // int
-        LabelFlagRole = 262,   // bool: draw the lucky label
-        LabelRole = 263,       // QPixmap: the lucky label
+        ImageRole = 256,     // QPixmap, also served as Qt::DecorationRole
+        IdRole = 257,        // int
+        PriceRole = 258,     // unsigned int
+        MarkFlagRole = 259,  // bool: draw the lucky mark
+        MarkFrameRole = 260, // QPixmap: current frame of the lucky mark
+        CountRole = 261,     // int
+        LabelFlagRole = 262, // bool: draw the lucky label
+        LabelRole = 263,     // QPixmap: the lucky label
     };
 
     static constexpr int kLuckyMarkGiftId = 20002;

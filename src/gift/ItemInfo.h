@@ -31,13 +31,13 @@ public:
     // Stops and deletes a running movie, deletes frame and label.
     ~ItemInfo() override;
 
-    int m_nGiftId = 0;       // gift (or backpack item) id; rows are looked up by it
-    quint32 m_uPrice = 0;    // beans per piece
+    int m_nGiftId = 0;    // gift (or backpack item) id; rows are looked up by it
+    quint32 m_uPrice = 0; // beans per piece
     bool m_bLuckyMark = false;
     bool m_bLuckyLabel = false;
-    quint16 m_usCount = 0;   // shown in the number badge when above 1
-    QString m_strImagePath;  // file of the cell picture
-    QPixmap m_pixImage;      // loaded by the model from m_strImagePath
+    quint16 m_usCount = 0;  // shown in the number badge when above 1
+    QString m_strImagePath; // file of the cell picture
+    QPixmap m_pixImage;     // loaded by the model from m_strImagePath
 
     // The lazily made pictures; null until a painter first asked for them.
     QMovie* Movie() const { return m_pMovie.get(); }

@@ -10,9 +10,9 @@
 #include <QtTest>
 
 #include "GiftFixture.h"
+#include "TestSupport.h"
 #include "gift/GiftListViewModel.h"
 #include "hostsim/HostSim.h"
-#include "TestSupport.h"
 
 using giftfixture::MakeItem;
 using Role = GiftListViewModel::Role;
@@ -35,15 +35,18 @@ public:
     explicit ChangeLog(QAbstractItemModel* model)
     {
         connect(model, &QAbstractItemModel::modelReset, this, [this] { lines << QStringLiteral("reset"); });
-        connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
-            lines << QStringLiteral("changed %1-%2").arg(a.row()).arg(b.row());
-        });
-        connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
-            lines << QStringLiteral("inserted %1-%2").arg(first).arg(last);
-        });
-        connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
-            lines << QStringLiteral("removed %1-%2").arg(first).arg(last);
-        });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& a, const QModelIndex& b) {
+                    lines << QStringLiteral("changed %1-%2").arg(a.row()).arg(b.row());
+                });
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) {
+                    lines << QStringLiteral("inserted %1-%2").arg(first).arg(last);
+                });
+        connect(model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex&, int first, int last) {
+                    lines << QStringLiteral("removed %1-%2").arg(first).arg(last);
+                });
     }
     QStringList lines;
 };
@@ -117,10 +120,7 @@ private slots:
         m_blue = giftfixture::WritePicture(*m_dir, QStringLiteral("blue.png"), Qt::blue, QSize(8, 8));
     }
 
-    void cleanupTestCase()
-    {
-        delete m_dir;
-    }
+    void cleanupTestCase() { delete m_dir; }
 
     void init()
     {
@@ -234,7 +234,8 @@ private slots:
         QCOMPARE(m_proxy->rowCount(), incoming);
         for (int row = 0; row < incoming; ++row) {
             QCOMPARE(m_model->index(row).data(GiftListViewModel::IdRole).toInt(), 200 + row);
-            QCOMPARE(m_model->index(row).data(GiftListViewModel::ImageRole).value<QPixmap>().size(), QSize(8, 8));
+            QCOMPARE(m_model->index(row).data(GiftListViewModel::ImageRole).value<QPixmap>().size(),
+                     QSize(8, 8));
             QVERIFY(view.visualRect(m_proxy->index(row, 0)).isValid());
         }
         QCOMPARE(m_model->findChildren<ItemInfo*>().size(), incoming);
@@ -247,20 +248,21 @@ private slots:
         QTest::addColumn<QList<int>>("after");
         QTest::addColumn<QStringList>("announced");
         QTest::newRow("nothing") << QList<int>{1, 2} << QList<int>{} << QList<int>{1, 2} << QStringList{};
-        QTest::newRow("one known id") << QList<int>{1, 2, 3} << QList<int>{2} << QList<int>{1, 2, 3}
-                                      << QStringList{"changed 1-1"};
-        QTest::newRow("known ids in two runs") << QList<int>{1, 2, 3, 4} << QList<int>{4, 1, 2}
-                                               << QList<int>{1, 2, 3, 4} << QStringList{"changed 0-1", "changed 3-3"};
-        QTest::newRow("new ids go to the end") << QList<int>{1, 2} << QList<int>{9, 8} << QList<int>{1, 2, 9, 8}
-                                               << QStringList{"inserted 2-3"};
+        QTest::newRow("one known id")
+            << QList<int>{1, 2, 3} << QList<int>{2} << QList<int>{1, 2, 3} << QStringList{"changed 1-1"};
+        QTest::newRow("known ids in two runs")
+            << QList<int>{1, 2, 3, 4} << QList<int>{4, 1, 2} << QList<int>{1, 2, 3, 4}
+            << QStringList{"changed 0-1", "changed 3-3"};
+        QTest::newRow("new ids go to the end")
+            << QList<int>{1, 2} << QList<int>{9, 8} << QList<int>{1, 2, 9, 8} << QStringList{"inserted 2-3"};
         QTest::newRow("known and new") << QList<int>{1, 2} << QList<int>{7, 2} << QList<int>{1, 2, 7}
                                        << QStringList{"changed 1-1", "inserted 2-2"};
-        QTest::newRow("into an empty model") << QList<int>{} << QList<int>{5, 6} << QList<int>{5, 6}
-                                             << QStringList{"inserted 0-1"};
-        QTest::newRow("a new id twice is appended once") << QList<int>{1} << QList<int>{6, 6} << QList<int>{1, 6}
-                                                         << QStringList{"inserted 1-1"};
-        QTest::newRow("two equal rows: the first is updated") << QList<int>{3, 3} << QList<int>{3}
-                                                              << QList<int>{3, 3} << QStringList{"changed 0-0"};
+        QTest::newRow("into an empty model")
+            << QList<int>{} << QList<int>{5, 6} << QList<int>{5, 6} << QStringList{"inserted 0-1"};
+        QTest::newRow("a new id twice is appended once")
+            << QList<int>{1} << QList<int>{6, 6} << QList<int>{1, 6} << QStringList{"inserted 1-1"};
+        QTest::newRow("two equal rows: the first is updated")
+            << QList<int>{3, 3} << QList<int>{3} << QList<int>{3, 3} << QStringList{"changed 0-0"};
     }
 
     void updateItemsMerges()
@@ -547,7 +549,10 @@ private slots:
         const QRect cell = view.visualRect(m_model->index(row));
         for (const QRect& rect : paints.rects)
             QVERIFY2(cell.contains(rect), qPrintable(QStringLiteral("repainted %1,%2 %3x%4")
-                                                          .arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())));
+                                                         .arg(rect.x())
+                                                         .arg(rect.y())
+                                                         .arg(rect.width())
+                                                         .arg(rect.height())));
         view.hide();
     }
 
