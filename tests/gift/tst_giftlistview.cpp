@@ -130,6 +130,10 @@ private slots:
                                 "padding-top:4px; padding-left:2px; }"));
         QCOMPARE(view.contextMenuPolicy(), Qt::CustomContextMenu);
         QVERIFY(view.hasMouseTracking());
+        // Hosts connect by these signatures.
+        for (const char* signature : {"itemClicked(int,uint32)", "itemRightClicked(int,QPoint)",
+                                      "mouseEnter(int,QPoint)", "mouseLeave()"})
+            QVERIFY2(view.metaObject()->indexOfSignal(signature) >= 0, signature);
         // Handed to a tab page, it becomes an ordinary child.
         view.setParent(&page);
         QVERIFY(!view.isWindow());
