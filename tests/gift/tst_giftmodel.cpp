@@ -57,6 +57,19 @@ class PaintLog : public QObject
 public:
     QList<QRect> rects;
 
+    // Runs the event loop until the layout and the paints it caused are over, then
+    // forgets them.
+    void Settle()
+    {
+        int quiet = 0;
+        for (int pass = 0; pass < 200 && quiet < 3; ++pass) {
+            const int before = rects.size();
+            QTest::qWait(1);
+            quiet = rects.size() == before ? quiet + 1 : 0;
+        }
+        rects.clear();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -538,12 +551,9 @@ private slots:
         }
         const int row = shuffle == QLatin1String("remove") ? 1 : 2;
         QCOMPARE(Item(row)->Movie(), movie);
-        // Let the layout and the first paints after it settle.
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-
         PaintLog paints;
         view.viewport()->installEventFilter(&paints);
+        paints.Settle();
         movie->jumpToNextFrame();
         QTRY_VERIFY(!paints.rects.isEmpty());
         const QRect cell = view.visualRect(m_model->index(row));
@@ -553,6 +563,29 @@ private slots:
                                                          .arg(rect.y())
                                                          .arg(rect.width())
                                                          .arg(rect.height())));
+        view.hide();
+    }
+
+    void updateRepaintsTheFirstRowOfAnId()
+    {
+        std::vector<ItemInfo> items;
+        for (int id : {5, 7, 7})
+            items.push_back(MakeItem(id, 1, m_red));
+        m_model->setData(items);
+        QListView view;
+        view.setViewMode(QListView::IconMode);
+        view.setModel(m_model);
+        m_model->SetListView(&view);
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        PaintLog paints;
+        view.viewport()->installEventFilter(&paints);
+        paints.Settle();
+        m_model->OnUpdateModelIndex(7);
+        QTRY_VERIFY(!paints.rects.isEmpty());
+        for (const QRect& rect : paints.rects)
+            QVERIFY(view.visualRect(m_model->index(1)).contains(rect));
         view.hide();
     }
 
