@@ -1,6 +1,7 @@
 #include "svga/CSMManager.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -9,8 +10,10 @@
 
 namespace {
 
-constexpr int kFirstPollMs = 1;
-constexpr int kLastPollMs = 50;
+// Poll intervals while the service has not answered: short at first (a quick service
+// answers within a millisecond or so), doubling up to the 50 ms a busy one gets.
+constexpr std::chrono::microseconds kFirstPoll{250};
+constexpr std::chrono::microseconds kLastPoll{50000};
 // "Already" with its NUL: the service's answer that it took the previous request.
 constexpr char kReady[] = "Already";
 
@@ -99,18 +102,18 @@ void CSMManager::Stop()
 
 void CSMManager::run()
 {
-    int pollMs = kFirstPollMs;
+    std::chrono::microseconds poll = kFirstPoll;
     CSvgaRecord front;
     while (_NextRequest(front)) {
         ++m_nAttempts;
         if ((m_bAttached.load() || _Attach()) && Write(front, CSvgaRecord::kSize)) {
             _PopFront();
-            pollMs = kFirstPollMs;
+            poll = kFirstPoll;
             continue;
         }
-        if (!_WaitUnlessStopping(pollMs))
+        if (!_WaitUnlessStopping(poll))
             break;
-        pollMs = std::min(pollMs * 2, kLastPollMs);
+        poll = std::min(poll * 2, kLastPoll);
     }
 }
 
@@ -132,11 +135,11 @@ void CSMManager::_PopFront()
         m_queRequests.pop_front();
 }
 
-bool CSMManager::_WaitUnlessStopping(int milliseconds)
+bool CSMManager::_WaitUnlessStopping(std::chrono::microseconds interval)
 {
     QMutexLocker locker(&m_queueLock);
     if (!m_bStopping)
-        m_condWake.wait(&m_queueLock, static_cast<unsigned long>(milliseconds));
+        m_condWake.wait(&m_queueLock, QDeadlineTimer(interval, Qt::PreciseTimer));
     return !m_bStopping;
 }
 

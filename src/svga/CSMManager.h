@@ -8,8 +8,8 @@
 //
 // The loop sleeps while the queue is empty and wakes as soon as a request is queued.
 // While the service has not answered (or the segment is not there yet) it polls, every
-// 1 ms at first and backing off to 50 ms, so a quick service gets requests back to back
-// and a busy one is not hammered. An attach that failed is retried on each poll, since
+// 0.25 ms at first and backing off to 50 ms, so a quick service gets requests back to
+// back and a busy one is not hammered. An attach that failed is retried on each poll, since
 // a service just started may create its segment a little later.
 
 #include <QMutex>
@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QWaitCondition>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <memory>
 
@@ -63,8 +64,8 @@ private:
     // Blocks while the queue is empty; false when the loop is to end.
     bool _NextRequest(CSvgaRecord& front);
     void _PopFront();
-    // Waits up to `milliseconds` or until woken; false when the loop is to end.
-    bool _WaitUnlessStopping(int milliseconds);
+    // Waits up to `interval` or until woken; false when the loop is to end.
+    bool _WaitUnlessStopping(std::chrono::microseconds interval);
     static void _StopAllTracked();
 
     std::deque<CSvgaRecord> m_queRequests;
