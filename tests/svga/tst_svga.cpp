@@ -66,8 +66,10 @@ int RunExitHost(const QString& mode)
 {
     QPointer<CSMManager> worker;
     {
-        QCoreApplication app(
-            *new int(1), new char* [1] { const_cast<char*>("exit-host") });
+        static int argc = 1;
+        static char name[] = "exit-host";
+        static char* argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
         static base::scoped_refptr<CSvgaController> keptToTheEnd;
         base::scoped_refptr<CSvgaController> controller = NewController();
         worker = controller->Worker();
