@@ -23,6 +23,8 @@ void CSvgaController::_Start()
     m_bServiceRunning = sys::IsProcessRunning(CSvgaSettings::ServiceExeName(program));
     if (!m_bServiceRunning && !_StartService(program))
         return;
+    // No pause for a service just started: the worker retries the attach until the
+    // service has created its segment.
     if (!m_pWorker)
         m_pWorker = std::make_shared<CSMManager>(CSvgaSettings::SegmentKey());
     CSMManager::StartTracked(m_pWorker);
