@@ -17,6 +17,9 @@ constexpr int kLargestSize = 28;
 CFontSelectDlg::CFontSelectDlg(const QString& name, QWidget* parent)
     : CPopupWindow(parent), m_pUi(new Ui::CFontSelectDlg), m_strName(name)
 {
+    // The bar's form fills all of its 300 x 44 with its own margins; a shadow band
+    // around it would squeeze the boxes to half their height.
+    SetShadowMargin(0);
     m_pUi->setupUi(this);
     setFixedSize(kWidth, kHeight);
     m_pTextInput = new CTextInput(parent);
