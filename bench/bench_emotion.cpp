@@ -56,14 +56,16 @@ public:
 
 QString StillPath(int category, int index)
 {
-    return HostSim::DefaultSampleDir() +
-           QStringLiteral("/emotion/%1/%2.png").arg(category).arg(kSampleFirstId[category] + index % kSampleCount[category]);
+    return HostSim::DefaultSampleDir() + QStringLiteral("/emotion/%1/%2.png")
+                                             .arg(category)
+                                             .arg(kSampleFirstId[category] + index % kSampleCount[category]);
 }
 
 QString GifPath(int category, int index)
 {
-    return HostSim::DefaultSampleDir() +
-           QStringLiteral("/emotion/%1/%2.gif").arg(category).arg(kSampleFirstId[category] + index % kSampleCount[category]);
+    return HostSim::DefaultSampleDir() + QStringLiteral("/emotion/%1/%2.gif")
+                                             .arg(category)
+                                             .arg(kSampleFirstId[category] + index % kSampleCount[category]);
 }
 
 void SetLists(int perCategory)
@@ -266,7 +268,13 @@ void BM_PickerAnimation(benchmark::State& state)
         QCursor::setPos(0, 0);
     }
 }
-BENCHMARK(BM_PickerAnimation)->ArgName("hidden_by")->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickerAnimation)
+    ->ArgName("hidden_by")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Stock Qt: one QLabel playing the same GIF; argument 1 hides it after it started.
 void BM_Baseline_QLabelMovie(benchmark::State& state)
@@ -284,7 +292,12 @@ void BM_Baseline_QLabelMovie(benchmark::State& state)
         Report(state, Observe({&movie}, {&label}));
     }
 }
-BENCHMARK(BM_Baseline_QLabelMovie)->ArgName("hidden")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_QLabelMovie)
+    ->ArgName("hidden")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // ---- (c) memory of the cached movies -------------------------------------------------
 
@@ -330,7 +343,12 @@ void BM_PickerMemoryAfterHover(benchmark::State& state)
         picker.hide();
     }
 }
-BENCHMARK(BM_PickerMemoryAfterHover)->ArgName("all_frames")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickerMemoryAfterHover)
+    ->ArgName("all_frames")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -139,7 +139,8 @@ public:
         auto* privateView = new QCheckBox(QStringLiteral("私聊视图 (类型 1)"));
         m_pVip = new QCheckBox(QStringLiteral("我是VIP"));
         m_pMike = new QCheckBox(QStringLiteral("我是麦客"));
-        for (QWidget* w : std::initializer_list<QWidget*>{m_pBtEmotion, m_pBtFont, privateView, m_pVip, m_pMike})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{m_pBtEmotion, m_pBtFont, privateView, m_pVip, m_pMike})
             tools->addWidget(w);
         tools->addStretch(1);
         layout->addLayout(tools);

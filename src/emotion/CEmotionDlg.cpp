@@ -91,7 +91,8 @@ bool CEmotionDlg::Initialize(EmotionViewType type)
         _InitCommonEmotion();
         _InitVipEmotion();
         _InitJianbaoEmotion();
-        LogWrite(37, L"TIME_LIST;", L"EMOTION Intialized time:%d", static_cast<int>(sys::TickCount() - start));
+        LogWrite(37, L"TIME_LIST;", L"EMOTION Intialized time:%d",
+                 static_cast<int>(sys::TickCount() - start));
         m_initialized = true;
     }
     if (type != m_viewType)

@@ -5,10 +5,11 @@
 
 const QString CEmotionItem::kRestStyle =
     QStringLiteral("background-color: transparent; border: 1px solid rgba(0,0,0,0);");
-const QString CEmotionItem::kHoverStyle = QStringLiteral("background-color: white; border: 1px solid #89c4f5;");
+const QString CEmotionItem::kHoverStyle =
+    QStringLiteral("background-color: white; border: 1px solid #89c4f5;");
 
-CEmotionItem::CEmotionItem(int nId, const QString& staticImagePath, const QString& gifPath, const QString& tip,
-                           QWidget* parent)
+CEmotionItem::CEmotionItem(int nId, const QString& staticImagePath, const QString& gifPath,
+                           const QString& tip, QWidget* parent)
     : QLabel(parent), m_nId(nId), m_strTip(tip), m_pixmap(staticImagePath), m_gifPath(gifPath)
 {
     // The movie opens its file lazily: nothing is decoded until the first hover.

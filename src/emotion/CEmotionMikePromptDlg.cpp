@@ -60,6 +60,7 @@ void CEmotionMikePromptDlg::OnOpenMike()
         accountId = login->GetAccountId();
         loginText = login->GetLoginTicket();
     }
-    QDesktopServices::openUrl(QUrl(_ApplicationAddress(addressTemplate, accountId, loginText), QUrl::TolerantMode));
+    QDesktopServices::openUrl(
+        QUrl(_ApplicationAddress(addressTemplate, accountId, loginText), QUrl::TolerantMode));
     close();
 }

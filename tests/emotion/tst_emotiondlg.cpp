@@ -90,8 +90,7 @@ QMovie* MovieOf(CEmotionItem* item)
 bool ShowsRestLook(CEmotionItem* item)
 {
     return item->styleSheet() == CEmotionItem::kRestStyle && !item->movie() &&
-           !item->pixmap(Qt::ReturnByValue).isNull() &&
-           MovieOf(item)->state() == QMovie::NotRunning;
+           !item->pixmap(Qt::ReturnByValue).isNull() && MovieOf(item)->state() == QMovie::NotRunning;
 }
 
 } // namespace
@@ -289,8 +288,8 @@ private slots:
         QCOMPARE(tabs->geometry(), QRect(5, 5, 365, 230));
         QCOMPARE(tabs->objectName(), QStringLiteral("EmotionDialog"));
         QCOMPARE(tabs->tabBar()->objectName(), QStringLiteral("EmotionDialog"));
-        QList<QWidget*> strips = m_picker->findChildren<QWidget*>(QStringLiteral("EmotionDialog"),
-                                                                   Qt::FindDirectChildrenOnly);
+        QList<QWidget*> strips =
+            m_picker->findChildren<QWidget*>(QStringLiteral("EmotionDialog"), Qt::FindDirectChildrenOnly);
         strips.removeOne(tabs);
         QCOMPARE(strips.size(), 1);
         QCOMPARE(strips.first()->geometry(), QRect(5, 5, 365, 32));
@@ -320,8 +319,9 @@ private slots:
 
         QStringList records;
         SetLogCaptureHook([&records](int code, const std::wstring& tag, const std::wstring& text) {
-            records << QStringLiteral("%1 %2 %3").arg(code).arg(QString::fromStdWString(tag),
-                                                               QString::fromStdWString(text));
+            records << QStringLiteral("%1 %2 %3")
+                           .arg(code)
+                           .arg(QString::fromStdWString(tag), QString::fromStdWString(text));
         });
         m_picker->HoldTimer();
         QVERIFY(m_picker->Initialize(EMOTION_VIEW_ALL));

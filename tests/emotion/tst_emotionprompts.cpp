@@ -18,8 +18,9 @@ using hostsim::HostSim;
 
 namespace {
 
-const QString kLinkStyle = QStringLiteral(
-    "QPushButton {\n\tborder: 0px;\n\tcolor: blue;\n}\nQPushButton:pressed {\n\tmargin-top:1px; \n\tmargin-left: 1px;\n}");
+const QString kLinkStyle =
+    QStringLiteral("QPushButton {\n\tborder: 0px;\n\tcolor: blue;\n}\nQPushButton:pressed "
+                   "{\n\tmargin-top:1px; \n\tmargin-left: 1px;\n}");
 
 class TestPicker : public CEmotionDlg
 {
@@ -109,7 +110,8 @@ private slots:
     {
         m_host = new HostSim;
         m_host->Install();
-        m_host->SetConfigValue(QStringLiteral("Eph"), QStringLiteral("VIP"), QStringLiteral("https://example.com/vip"));
+        m_host->SetConfigValue(QStringLiteral("Eph"), QStringLiteral("VIP"),
+                               QStringLiteral("https://example.com/vip"));
         m_host->SetConfigValue(QStringLiteral("Eph"), QStringLiteral("ANCHOR"),
                                QStringLiteral("https://example.com/anchor/apply?uin=%1&ticket=%2"));
         m_host->SetCommunityAccountId(10001);
@@ -136,13 +138,15 @@ private slots:
         QTest::addColumn<QString>("linkText");
         QTest::addColumn<QString>("mainText");
         QTest::newRow("VIP") << true << QSize(395, 174)
-                             << QStringLiteral("<img src=':/ico/warning.png'/>此表情为VIP专用, 请升级会员后再试!")
+                             << QStringLiteral(
+                                    "<img src=':/ico/warning.png'/>此表情为VIP专用, 请升级会员后再试!")
                              << QStringLiteral("pbnWhatisVip") << QStringLiteral("什么是VIP?")
                              << QStringLiteral("开通会员");
         QTest::newRow("mic time") << false << QSize(300, 174)
                                   << QStringLiteral("此表情为【麦客】用户专用，若您上麦时长已达300分钟，"
                                                     "立即申请成为麦客，享受专属表情吧！")
-                                  << QStringLiteral("pbnMike") << QStringLiteral("申请麦客") << QStringLiteral("确定");
+                                  << QStringLiteral("pbnMike") << QStringLiteral("申请麦客")
+                                  << QStringLiteral("确定");
     }
 
     void promptForms()
@@ -161,7 +165,8 @@ private slots:
             QCOMPARE(prompt->parentWidget(), m_picker);
             QVERIFY(m_picker->isHidden());
             QCOMPARE(prompt->size(), size);
-            QCOMPARE(prompt->objectName(), QLatin1String(vip ? "CEmotionPromptDlg" : "CEmotionMikePromptDlg"));
+            QCOMPARE(prompt->objectName(),
+                     QLatin1String(vip ? "CEmotionPromptDlg" : "CEmotionMikePromptDlg"));
             QVERIFY(prompt->windowFlags().testFlag(Qt::Tool));
             QCOMPARE(prompt->TitleCaption(), QStringLiteral("系统提示"));
             QCOMPARE(prompt->windowTitle(), QStringLiteral("系统提示"));
@@ -192,10 +197,7 @@ private slots:
         QCOMPARE(m_picker->findChildren<CDialogFrame*>().size(), 0);
     }
 
-    void warningSignIsALibraryPicture()
-    {
-        QVERIFY(!QPixmap(QStringLiteral(":/ico/warning.png")).isNull());
-    }
+    void warningSignIsALibraryPicture() { QVERIFY(!QPixmap(QStringLiteral(":/ico/warning.png")).isNull()); }
 
     void whatIsVipOpensTheForumTopicAndCloses()
     {
@@ -214,7 +216,8 @@ private slots:
         const Outcome outcome = RunPrompt(true, QStringLiteral("common_button"));
         QVERIFY(!outcome.stayedOpen);
         QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/vip"))});
-        QCOMPARE(m_host->Calls(), QStringList{QStringLiteral("IClientConfig.GetConfigValue(\"Eph\", \"VIP\")")});
+        QCOMPARE(m_host->Calls(),
+                 QStringList{QStringLiteral("IClientConfig.GetConfigValue(\"Eph\", \"VIP\")")});
         QVERIFY(m_picker->isHidden());
     }
 
@@ -233,26 +236,33 @@ private slots:
         QTest::addColumn<QString>("ticket");
         QTest::addColumn<QByteArray>("expected");
         const QString both = QStringLiteral("https://example.com/anchor/apply?uin=%1&ticket=%2");
-        QTest::newRow("both placeholders") << both << QStringLiteral("T0k3n")
-                                           << QByteArray("https://example.com/anchor/apply?uin=10001&ticket=T0k3n");
-        QTest::newRow("no placeholder") << QStringLiteral("https://example.com/anchor") << QStringLiteral("T0k3n")
-                                        << QByteArray("https://example.com/anchor");
-        QTest::newRow("only the number") << QStringLiteral("https://example.com/a?uin=%1")
-                                         << QStringLiteral("T0k3n") << QByteArray("https://example.com/a?uin=10001");
-        QTest::newRow("only the text") << QStringLiteral("https://example.com/a?t=%2") << QStringLiteral("T0k3n")
-                                       << QByteArray("https://example.com/a?t=T0k3n");
-        QTest::newRow("text first") << QStringLiteral("https://example.com/a?t=%2&u=%1") << QStringLiteral("ab")
+        QTest::newRow("both placeholders")
+            << both << QStringLiteral("T0k3n")
+            << QByteArray("https://example.com/anchor/apply?uin=10001&ticket=T0k3n");
+        QTest::newRow("no placeholder")
+            << QStringLiteral("https://example.com/anchor") << QStringLiteral("T0k3n")
+            << QByteArray("https://example.com/anchor");
+        QTest::newRow("only the number")
+            << QStringLiteral("https://example.com/a?uin=%1") << QStringLiteral("T0k3n")
+            << QByteArray("https://example.com/a?uin=10001");
+        QTest::newRow("only the text")
+            << QStringLiteral("https://example.com/a?t=%2") << QStringLiteral("T0k3n")
+            << QByteArray("https://example.com/a?t=T0k3n");
+        QTest::newRow("text first") << QStringLiteral("https://example.com/a?t=%2&u=%1")
+                                    << QStringLiteral("ab")
                                     << QByteArray("https://example.com/a?t=ab&u=10001");
-        QTest::newRow("other placeholders stay") << QStringLiteral("https://example.com/a?u=%1&t=%2&x=%3")
-                                                 << QStringLiteral("ab")
-                                                 << QByteArray("https://example.com/a?u=10001&t=ab&x=%253");
+        QTest::newRow("other placeholders stay")
+            << QStringLiteral("https://example.com/a?u=%1&t=%2&x=%3") << QStringLiteral("ab")
+            << QByteArray("https://example.com/a?u=10001&t=ab&x=%253");
         QTest::newRow("text with query characters")
             << both << QStringLiteral("a&admin=1#top b")
             << QByteArray("https://example.com/anchor/apply?uin=10001&ticket=a%26admin%3D1%23top%20b");
-        QTest::newRow("text with a placeholder") << both << QStringLiteral("%1")
-                                                 << QByteArray("https://example.com/anchor/apply?uin=10001&ticket=%251");
-        QTest::newRow("Chinese text") << both << QStringLiteral("麦")
-                                      << QByteArray("https://example.com/anchor/apply?uin=10001&ticket=%E9%BA%A6");
+        QTest::newRow("text with a placeholder")
+            << both << QStringLiteral("%1")
+            << QByteArray("https://example.com/anchor/apply?uin=10001&ticket=%251");
+        QTest::newRow("Chinese text")
+            << both << QStringLiteral("麦")
+            << QByteArray("https://example.com/anchor/apply?uin=10001&ticket=%E9%BA%A6");
         QTest::newRow("empty text") << both << QString()
                                     << QByteArray("https://example.com/anchor/apply?uin=10001&ticket=");
     }
@@ -270,9 +280,10 @@ private slots:
         QVERIFY(!outcome.stayedOpen);
         QCOMPARE(m_urls.opened.size(), 1);
         QCOMPARE(m_urls.opened.first().toEncoded(), expected);
-        QCOMPARE(m_host->Calls(), (QStringList{QStringLiteral("IClientConfig.GetConfigValue(\"Eph\", \"ANCHOR\")"),
-                                               QStringLiteral("ICommunityLoginManager.GetAccountId()"),
-                                               QStringLiteral("ICommunityLoginManager.GetLoginTicket()")}));
+        QCOMPARE(m_host->Calls(),
+                 (QStringList{QStringLiteral("IClientConfig.GetConfigValue(\"Eph\", \"ANCHOR\")"),
+                              QStringLiteral("ICommunityLoginManager.GetAccountId()"),
+                              QStringLiteral("ICommunityLoginManager.GetLoginTicket()")}));
         QVERIFY(m_picker->isHidden());
     }
 
@@ -281,15 +292,18 @@ private slots:
         QTest::addColumn<bool>("vip");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("missing"); // an interface name, or "scope N"
-        QTest::newRow("VIP page, no configuration") << true << QStringLiteral("common_button")
-                                                    << QStringLiteral("IClientConfig");
-        QTest::newRow("VIP page, no scope 0") << true << QStringLiteral("common_button") << QStringLiteral("scope 0");
+        QTest::newRow("VIP page, no configuration")
+            << true << QStringLiteral("common_button") << QStringLiteral("IClientConfig");
+        QTest::newRow("VIP page, no scope 0")
+            << true << QStringLiteral("common_button") << QStringLiteral("scope 0");
         QTest::newRow("application page, no configuration")
             << false << QStringLiteral("pbnMike") << QStringLiteral("IClientConfig");
-        QTest::newRow("application page, no scope 0") << false << QStringLiteral("pbnMike") << QStringLiteral("scope 0");
+        QTest::newRow("application page, no scope 0")
+            << false << QStringLiteral("pbnMike") << QStringLiteral("scope 0");
         QTest::newRow("application page, no community login")
             << false << QStringLiteral("pbnMike") << QStringLiteral("ICommunityLoginManager");
-        QTest::newRow("application page, no scope 3") << false << QStringLiteral("pbnMike") << QStringLiteral("scope 3");
+        QTest::newRow("application page, no scope 3")
+            << false << QStringLiteral("pbnMike") << QStringLiteral("scope 3");
     }
 
     void missingComponentLeavesThePromptOpen()

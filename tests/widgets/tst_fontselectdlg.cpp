@@ -9,8 +9,8 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QListView>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -225,7 +225,10 @@ private slots:
             QCOMPARE(toggle->isChecked(), on);
             (flag == 0 ? expected.bold : flag == 1 ? expected.italic : expected.underline) = on;
             VerifySaved(expected);
-            QCOMPARE(flag == 0 ? Input()->IsBold() : flag == 1 ? Input()->IsItalic() : Input()->IsUnderline(), on);
+            QCOMPARE(flag == 0   ? Input()->IsBold()
+                     : flag == 1 ? Input()->IsItalic()
+                                 : Input()->IsUnderline(),
+                     on);
         }
         QCOMPARE(m_operations, (QStringList{operation, operation}));
         QCOMPARE(m_savesAtApply, (QList<int>{1, 2}));
@@ -295,14 +298,16 @@ private slots:
 
     void setFontInfoShowsAndAppliesInOneStep()
     {
-        const FontInfo info = MakeInfo(true, false, true, QStringLiteral("DejaVu Serif"), 16, QColor(0, 0, 200));
+        const FontInfo info =
+            MakeInfo(true, false, true, QStringLiteral("DejaVu Serif"), 16, QColor(0, 0, 200));
         m_dlg->SetFontInfo(info);
 
         QCOMPARE(m_dlg->GetFontInfo(), info);
         QVERIFY(Child<QToolButton>("m_pbnBold")->isChecked());
         QVERIFY(!Child<QToolButton>("m_pbnItalic")->isChecked());
         QVERIFY(Child<QToolButton>("m_pbnUnderline")->isChecked());
-        QCOMPARE(Child<QFontComboBox>("m_fontComboBox")->currentFont().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(Child<QFontComboBox>("m_fontComboBox")->currentFont().family(),
+                 QStringLiteral("DejaVu Serif"));
         QCOMPARE(Child<QComboBox>("m_fontSizesComboBox")->currentText(), QStringLiteral("16"));
         // Only the family box may have reported its change; the buttons and the size
         // box did not, and the input got everything in one SetTextFormat.
@@ -386,7 +391,8 @@ private slots:
         QTest::mouseClick(Child<QToolButton>("m_pbnBold"), Qt::LeftButton);
         QVERIFY(!m_host->SavedFontInfo(QStringLiteral("PrivateInput")));
 
-        QTest::mouseClick(privateChat.findChild<QToolButton*>(QStringLiteral("m_pbnUnderline")), Qt::LeftButton);
+        QTest::mouseClick(privateChat.findChild<QToolButton*>(QStringLiteral("m_pbnUnderline")),
+                          Qt::LeftButton);
         const FontInfo room = *m_host->SavedFontInfo(kName);
         QVERIFY(room.bold && !room.underline);
         const FontInfo other = *m_host->SavedFontInfo(QStringLiteral("PrivateInput"));
