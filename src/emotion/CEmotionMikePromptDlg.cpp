@@ -1,0 +1,66 @@
+#include "emotion/CEmotionMikePromptDlg.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "host/TextTemplate.h"
+#include "sdk/HostSdk.h"
+#include "ui_CEmotionMikePromptDlg.h"
+
+CEmotionMikePromptDlg::CEmotionMikePromptDlg(QWidget* parent)
+    : CDialogFrame(parent), m_pUi(new Ui::CEmotionMikePromptDlg)
+{
+    m_pUi->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::Tool);
+    SetOnlyCloseButton();
+    EnableMax(false);
+    EnableStretch(false);
+    m_pUi->pbnOk->setObjectName(QStringLiteral("common_button"));
+    connect(m_pUi->pbnOk, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_pUi->pbnMike, &QPushButton::clicked, this, &CEmotionMikePromptDlg::OnOpenMike);
+    SetTitleCaption(QStringLiteral("系统提示"));
+    setWindowTitle(QStringLiteral("系统提示"));
+}
+
+CEmotionMikePromptDlg::~CEmotionMikePromptDlg()
+{
+    delete m_pUi;
+}
+
+QString CEmotionMikePromptDlg::_ApplicationAddress(const QString& addressTemplate, unsigned accountId,
+                                                   const QString& loginText)
+{
+    const QString number = QString::number(accountId);
+    // The login text goes into a query: "&", "#" or blanks in it must not change
+    // the address. Letters and digits come out as they are.
+    const QString text = QString::fromLatin1(QUrl::toPercentEncoding(loginText));
+    // The template helper numbers the placeholders it finds by rank, so a template
+    // with only %2 would get the number there. Leading "%1%2" pins the ranks to the
+    // placeholder numbers; the filled prefix is cut off again.
+    const QString anchored = QStringLiteral("%1%2|") + addressTemplate;
+    const QString filled = commonui::FillTemplate(anchored, {number, text});
+    return filled.mid(number.size() + text.size() + 1);
+}
+
+void CEmotionMikePromptDlg::OnOpenMike()
+{
+    QString addressTemplate;
+    {
+        base::scoped_refptr<IClientConfig> config = com::Find<IClientConfig>();
+        if (!config)
+            return;
+        addressTemplate = config->GetConfigValue(QStringLiteral("Eph"), QStringLiteral("ANCHOR"));
+    }
+    unsigned accountId = 0;
+    QString loginText;
+    {
+        base::scoped_refptr<ICommunityLoginManager> login = com::Find<ICommunityLoginManager>();
+        if (!login)
+            return;
+        accountId = login->GetAccountId();
+        loginText = login->GetLoginTicket();
+    }
+    QDesktopServices::openUrl(
+        QUrl(_ApplicationAddress(addressTemplate, accountId, loginText), QUrl::TolerantMode));
+    close();
+}
