@@ -34,12 +34,8 @@ QString CEmotionMikePromptDlg::_ApplicationAddress(const QString& addressTemplat
     // The login text goes into a query: "&", "#" or blanks in it must not change
     // the address. Letters and digits come out as they are.
     const QString text = QString::fromLatin1(QUrl::toPercentEncoding(loginText));
-    // The template helper numbers the placeholders it finds by rank, so a template
-    // with only %2 would get the number there. Leading "%1%2" pins the ranks to the
-    // placeholder numbers; the filled prefix is cut off again.
-    const QString anchored = QStringLiteral("%1%2|") + addressTemplate;
-    const QString filled = commonui::FillTemplate(anchored, {number, text});
-    return filled.mid(number.size() + text.size() + 1);
+    // By number: a template with only %2 still gets the text there, never the number.
+    return commonui::FillNumbered(addressTemplate, {number, text});
 }
 
 void CEmotionMikePromptDlg::OnOpenMike()

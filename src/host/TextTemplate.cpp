@@ -16,10 +16,7 @@ struct Placeholder
 
 using Placeholders = QVarLengthArray<Placeholder, 16>;
 
-bool IsAsciiDigit(ushort c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsAsciiDigit(ushort c) { return c >= '0' && c <= '9'; }
 
 // "%" followed by one or two digits, "%0" excepted (as QString::arg reads them).
 Placeholders FindPlaceholders(const QString& pattern)
@@ -28,8 +25,7 @@ Placeholders FindPlaceholders(const QString& pattern)
     const int n = pattern.size();
     const ushort* data = pattern.utf16();
     // indexOf scans for '%' with vector instructions; templates are mostly markup.
-    for (int i = pattern.indexOf(QLatin1Char('%')); i >= 0 && i + 1 < n;
-         i = pattern.indexOf(QLatin1Char('%'), i + 1)) {
+    for (int i = pattern.indexOf(QLatin1Char('%')); i >= 0 && i + 1 < n; i = pattern.indexOf(QLatin1Char('%'), i + 1)) {
         if (!IsAsciiDigit(data[i + 1]))
             continue;
         int number = data[i + 1] - '0';
@@ -46,15 +42,11 @@ Placeholders FindPlaceholders(const QString& pattern)
     return found;
 }
 
-template <class Args> QString Fill(const QString& pattern, const Args& args)
+// Copies `pattern` with each placeholder replaced by the argument at slot(p), or
+// kept when that slot lies past the arguments. Substituted text is never rescanned.
+template <class Args, class Slot>
+QString Substitute(const QString& pattern, const Placeholders& placeholders, const Args& args, Slot slot)
 {
-    const Placeholders placeholders = FindPlaceholders(pattern);
-    QVarLengthArray<int, 16> numbers;
-    for (const Placeholder& p : placeholders)
-        numbers.append(p.number);
-    std::sort(numbers.begin(), numbers.end());
-    numbers.resize(static_cast<int>(std::unique(numbers.begin(), numbers.end()) - numbers.begin()));
-
     const int argCount = static_cast<int>(args.size());
     int size = pattern.size();
     for (const auto& arg : args)
@@ -63,28 +55,41 @@ template <class Args> QString Fill(const QString& pattern, const Args& args)
     result.reserve(size);
     int copied = 0;
     for (const Placeholder& p : placeholders) {
-        const int rank =
-            static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), p.number) - numbers.begin());
-        if (rank >= argCount)
+        const int index = slot(p);
+        if (index < 0 || index >= argCount)
             continue;
         result += pattern.midRef(copied, p.pos - copied);
-        result += *(args.begin() + rank);
+        result += *(args.begin() + index);
         copied = p.pos + p.length;
     }
     result += pattern.midRef(copied);
     return result;
 }
 
-} // namespace
-
-QString FillTemplate(const QString& pattern, std::initializer_list<QString> args)
+// The lowest-numbered placeholder takes the first argument, the next the second...
+template <class Args>
+QString FillByRank(const QString& pattern, const Args& args)
 {
-    return Fill(pattern, args);
+    const Placeholders placeholders = FindPlaceholders(pattern);
+    QVarLengthArray<int, 16> numbers;
+    for (const Placeholder& p : placeholders)
+        numbers.append(p.number);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.resize(static_cast<int>(std::unique(numbers.begin(), numbers.end()) - numbers.begin()));
+    return Substitute(pattern, placeholders, args, [&numbers](const Placeholder& p) {
+        return static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), p.number) - numbers.begin());
+    });
 }
 
-QString FillTemplate(const QString& pattern, const QStringList& args)
+} // namespace
+
+QString FillTemplate(const QString& pattern, std::initializer_list<QString> args) { return FillByRank(pattern, args); }
+
+QString FillTemplate(const QString& pattern, const QStringList& args) { return FillByRank(pattern, args); }
+
+QString FillNumbered(const QString& pattern, std::initializer_list<QString> args)
 {
-    return Fill(pattern, args);
+    return Substitute(pattern, FindPlaceholders(pattern), args, [](const Placeholder& p) { return p.number - 1; });
 }
 
 } // namespace commonui

@@ -16,4 +16,9 @@ namespace commonui {
 QString FillTemplate(const QString& pattern, std::initializer_list<QString> args);
 QString FillTemplate(const QString& pattern, const QStringList& args);
 
+// The same one-pass filling, but by number: "%N" gets the N-th argument whatever other
+// placeholders the pattern holds (a pattern with only "%2" gets the second argument
+// there). Placeholders beyond the arguments stay as they are.
+QString FillNumbered(const QString& pattern, std::initializer_list<QString> args);
+
 } // namespace commonui

@@ -80,6 +80,26 @@ private slots:
         QCOMPARE(commonui::FillTemplate(pattern, args), expected);
     }
 
+    void fillNumbered_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both") << "u=%1&t=%2" << "u=10001&t=abc";
+        QTest::newRow("only the second") << "t=%2" << "t=abc";
+        QTest::newRow("only the first") << "u=%1" << "u=10001";
+        QTest::newRow("none") << "plain" << "plain";
+        QTest::newRow("beyond the arguments") << "%3%1" << "%310001";
+    }
+
+    void fillNumbered()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        QCOMPARE(commonui::FillNumbered(pattern, {QStringLiteral("10001"), QStringLiteral("abc")}), expected);
+        QCOMPARE(commonui::FillNumbered(QStringLiteral("%1"), {QStringLiteral("%2"), QStringLiteral("x")}),
+                 QStringLiteral("%2")); // one pass
+    }
+
     void fillTemplateAgreesWithQtForPlainArguments()
     {
         const QString pattern = QStringLiteral("<a onclick=\"f('%2', '%3')\">[%3]%1</a>");
