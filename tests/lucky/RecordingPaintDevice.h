@@ -23,6 +23,7 @@ struct RecordedText
     QPen pen;
     QFont font;
     QPointF baseline; // device coordinates of the text's start on its baseline
+    qreal width = 0;
 };
 
 struct RecordedPixmap
@@ -61,11 +62,12 @@ public:
             if (last.pen == painter()->pen() && last.font == item.font() && qAbs(last.baseline.y() - at.y()) < 0.01 &&
                 qAbs(m_lastEnd - at.x()) < 0.5) {
                 last.text += item.text();
+                last.width += item.width();
                 m_lastEnd = at.x() + item.width();
                 return;
             }
         }
-        m_texts.push_back({item.text(), painter()->pen(), item.font(), at});
+        m_texts.push_back({item.text(), painter()->pen(), item.font(), at, item.width()});
         m_lastEnd = at.x() + item.width();
     }
     // Shapes are not recorded.
