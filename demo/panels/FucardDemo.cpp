@@ -37,10 +37,13 @@ public:
         layout->addWidget(m_pStage, 1);
         layout->addWidget(new QLabel(QStringLiteral("窗口失去激活时福卡面板自动隐藏。")));
 
-        QObject::connect(context.host, &hostsim::HostSim::SigCall, page, [this](const QString& call) {
-            if (call == QStringLiteral("IFortuneTaskService.QueryFucard()"))
-                _Answer();
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            context.host, &hostsim::HostSim::SigCall, page,
+            [this](const QString& call) {
+                if (call == QStringLiteral("IFortuneTaskService.QueryFucard()"))
+                    _Answer();
+            },
+            Qt::QueuedConnection);
         return page;
     }
 

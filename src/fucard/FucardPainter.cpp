@@ -28,7 +28,8 @@ QRect FucardPainter::CountRect(const QRect& cell)
     return QRect(cell.right() - 35, cell.top() + 70, 36, 16);
 }
 
-void FucardPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void FucardPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const
 {
     const QRect& r = option.rect;
     painter->save();

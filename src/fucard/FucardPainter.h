@@ -19,7 +19,8 @@ public:
     explicit FucardPainter(QObject* parent = nullptr);
     ~FucardPainter() override;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // Where the count is written for a cell: below the cell itself, so a change of

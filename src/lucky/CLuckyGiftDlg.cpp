@@ -138,8 +138,9 @@ QString CLuckyGiftDlg::StatusText() const
         return QString();
     const auto rank = mine - m_ranking.begin() + 1;
     if (rank > 1) {
-        return commonui::FillTemplate(QStringLiteral("您距离第%1名还差%2趣豆"),
-                                      {QString::number(rank - 1), QString::number(Gap((mine - 1)->score, mine->score))});
+        return commonui::FillTemplate(
+            QStringLiteral("您距离第%1名还差%2趣豆"),
+            {QString::number(rank - 1), QString::number(Gap((mine - 1)->score, mine->score))});
     }
     if (m_ranking.size() >= 2) {
         return commonui::FillTemplate(QStringLiteral("您领先第2名共%1趣豆"),

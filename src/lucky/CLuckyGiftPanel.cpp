@@ -237,9 +237,9 @@ void CLuckyGiftPanel::_PaintCountdown(QPainter& painter, const QRect& strip) con
     font.setItalic(false);
     painter.setFont(font);
     painter.setPen(QColor(219, 98, 0));
-    const QString text = commonui::FillTemplate(QStringLiteral("金宝开放剩余时间 %1:%2"),
-                                                {QString::number(m_nRemainSeconds / 60),
-                                                 QString::number(m_nRemainSeconds % 60)});
+    const QString text = commonui::FillTemplate(
+        QStringLiteral("金宝开放剩余时间 %1:%2"),
+        {QString::number(m_nRemainSeconds / 60), QString::number(m_nRemainSeconds % 60)});
     QRect box = strip;
     box.setLeft(kTextLeft);
     painter.drawText(box, Qt::AlignCenter, text);
@@ -253,7 +253,8 @@ void CLuckyGiftPanel::_PaintBars(QPainter& painter, const QRect& strip) const
         const QPixmap* fill;
     };
     // Bottom-up: bar 3 lies lowest.
-    const Bar bars[] = {{m_nProgress3, &m_pProgress3}, {m_nProgress2, &m_pProgress2}, {m_nProgress1, &m_pProgress1}};
+    const Bar bars[] = {
+        {m_nProgress3, &m_pProgress3}, {m_nProgress2, &m_pProgress2}, {m_nProgress1, &m_pProgress1}};
     const int w = strip.width();
     int top = strip.top() - kBarStep;
     for (const Bar& bar : bars) {

@@ -153,7 +153,7 @@ private slots:
             QRect geometry;
         };
         const Expected children[] = {
-            {"widget", QRect(0, 0, 275, 170)},       {"frameLine", QRect(10, 20, 261, 5)},
+            {"widget", QRect(0, 0, 275, 170)},         {"frameLine", QRect(10, 20, 261, 5)},
             {"mpListWidget", QRect(10, 40, 261, 121)}, {"labelFluValue", QRect(90, 19, 50, 25)},
             {"labelTitle", QRect(10, 0, 20, 25)},      {"labelFlucard", QRect(10, 19, 50, 25)},
             {"labelFluNum", QRect(60, 19, 25, 25)},    {"PBFlucard", QRect(140, 28, 126, 10)},
@@ -217,8 +217,10 @@ private slots:
         CFucardDlg dlg(&parent);
         QCOMPARE(m_host->CountCalls(kQuery), 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_host->CountCalls(kQuery), 1, 5000);
-        QVERIFY2(clock.elapsed() >= CFucardDlg::kQueryDelayMs - 20, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(m_host->Calls(), (QStringList{QStringLiteral("IPropsController.GetFortuneTaskService()"), kQuery}));
+        QVERIFY2(clock.elapsed() >= CFucardDlg::kQueryDelayMs - 20,
+                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(m_host->Calls(),
+                 (QStringList{QStringLiteral("IPropsController.GetFortuneTaskService()"), kQuery}));
         QVERIFY(WaitPastTheQueryDelay());
         QCOMPARE(m_host->CountCalls(kQuery), 1);
     }
@@ -274,8 +276,8 @@ private slots:
             << QStringLiteral("19:5 25:7 0:1 -3:2 23:1") << QVariantList{none, none, none, 1u, none}
             << QStringLiteral("00010") << QStringLiteral("1张");
         QTest::newRow("duplicate kind: last wins, both counted")
-            << QStringLiteral("21:2 21:0") << QVariantList{none, 0u, none, none, none} << QStringLiteral("00000")
-            << QStringLiteral("2张");
+            << QStringLiteral("21:2 21:0") << QVariantList{none, 0u, none, none, none}
+            << QStringLiteral("00000") << QStringLiteral("2张");
         QTest::newRow("zero count") << QStringLiteral("20:0") << QVariantList{0u, none, none, none, none}
                                     << QStringLiteral("00000") << QStringLiteral("0张");
         QTest::newRow("huge counts neither wrap nor go negative")
@@ -354,7 +356,8 @@ private slots:
         QTest::newRow("never set") << QVariant() << false << QStringLiteral("0张");
         QTest::newRow("none held") << QVariant(0u) << false << QStringLiteral("0张");
         QTest::newRow("3 held") << QVariant(3u) << true << QStringLiteral("3张");
-        QTest::newRow("above the signed range") << QVariant(4000000000u) << true << QStringLiteral("4000000000张");
+        QTest::newRow("above the signed range")
+            << QVariant(4000000000u) << true << QStringLiteral("4000000000张");
     }
 
     void cardPainting()

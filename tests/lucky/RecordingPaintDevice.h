@@ -59,8 +59,8 @@ public:
         // starting where the previous one ended: join them into one entry.
         if (!m_texts.isEmpty()) {
             RecordedText& last = m_texts.last();
-            if (last.pen == painter()->pen() && last.font == item.font() && qAbs(last.baseline.y() - at.y()) < 0.01 &&
-                qAbs(m_lastEnd - at.x()) < 0.5) {
+            if (last.pen == painter()->pen() && last.font == item.font() &&
+                qAbs(last.baseline.y() - at.y()) < 0.01 && qAbs(m_lastEnd - at.x()) < 0.5) {
                 last.text += item.text();
                 last.width += item.width();
                 m_lastEnd = at.x() + item.width();

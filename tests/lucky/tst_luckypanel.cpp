@@ -16,8 +16,8 @@ using namespace luckytest;
 
 // The host calls these by their exact signatures.
 static_assert(std::is_same_v<decltype(&CLuckyGiftPanel::SetLuckyGiftInfo),
-                             int (CLuckyGiftPanel::*)(std::vector<_lucky_prop_ex_bonus_user>&, int, int, int, int,
-                                                      int)>);
+                             int (CLuckyGiftPanel::*)(std::vector<_lucky_prop_ex_bonus_user>&, int, int, int,
+                                                      int, int)>);
 static_assert(std::is_same_v<decltype(&CLuckyGiftPanel::SetMyScore), int (CLuckyGiftPanel::*)(unsigned int)>);
 static_assert(std::is_same_v<decltype(&CLuckyGiftPanel::HideDlg), int (CLuckyGiftPanel::*)()>);
 
@@ -136,7 +136,10 @@ class TestLuckyPanel : public QObject
 
     QWindow* Window() const { return m_window->windowHandle(); }
 
-    static QPoint InWindow(QWidget* widget, const QPoint& local) { return widget->mapTo(widget->window(), local); }
+    static QPoint InWindow(QWidget* widget, const QPoint& local)
+    {
+        return widget->mapTo(widget->window(), local);
+    }
 
 private slots:
     void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
@@ -315,7 +318,8 @@ private slots:
         QCOMPARE(drawn.font.weight(), 60);
         QVERIFY(!drawn.font.italic());
         // Inside the strip at the bottom of the panel (rows 104 to 139).
-        QVERIFY2(drawn.baseline.y() > 104 && drawn.baseline.y() < 139, qPrintable(QString::number(drawn.baseline.y())));
+        QVERIFY2(drawn.baseline.y() > 104 && drawn.baseline.y() < 139,
+                 qPrintable(QString::number(drawn.baseline.y())));
     }
 
     void countdownTicksOnceASecond()
@@ -445,8 +449,9 @@ private slots:
 
         // Released: a later move with the button down (as after a lost release)
         // no longer drags.
-        QMouseEvent move(QEvent::MouseMove, QPointF(60, 60), panel->mapToGlobal(QPoint(60, 60)) + QPoint(40, 40),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(60, 60),
+                         panel->mapToGlobal(QPoint(60, 60)) + QPoint(40, 40), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(panel, &move);
         QCOMPARE(panel->pos(), expected);
     }
@@ -483,7 +488,8 @@ private slots:
         // screen positions, since the mouse leaves the small window.
         auto send = [panel](QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
             QMouseEvent event(type, QPointF(panel->mapFromGlobal(global)), QPointF(global),
-                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                              Qt::NoModifier);
             QCoreApplication::sendEvent(panel, &event);
         };
         const QPoint press(240, 190);

@@ -177,7 +177,8 @@ private slots:
             const RecordedText* lower = FindText(texts, QString::number(i + 2));
             QVERIFY(upper && lower);
             QCOMPARE(qRound(lower->baseline.y() - upper->baseline.y()), rowHeight);
-            QVERIFY(upper->baseline.y() > 110 + rowHeight * i && upper->baseline.y() < 110 + rowHeight * (i + 1));
+            QVERIFY(upper->baseline.y() > 110 + rowHeight * i &&
+                    upper->baseline.y() < 110 + rowHeight * (i + 1));
         }
     }
 
@@ -195,14 +196,16 @@ private slots:
         // Total after inserting 550 and dropping 100: 5950.
         QTest::newRow("inserted into a full 10, the tenth drops out")
             << ten << true << 550u
-            << QStringLiteral("1:1000:16 2:900:15 3:800:13 4:700:11 5:600:10 10001:550:9 6:500:8 7:400:6 8:300:5 "
-                              "9:200:3")
+            << QStringLiteral(
+                   "1:1000:16 2:900:15 3:800:13 4:700:11 5:600:10 10001:550:9 6:500:8 7:400:6 8:300:5 "
+                   "9:200:3")
             << 1;
         QTest::newRow("found after the insertion point: re-sorted")
             << QStringLiteral("1:900 2:800 10001:300 3:200") << true << 850u
             << QStringLiteral("1:900:32 10001:850:30 2:800:29 3:200:7") << 0;
         QTest::newRow("found first: updated in place, not re-sorted")
-            << QStringLiteral("10001:500 1:400") << true << 100u << QStringLiteral("10001:100:20 1:400:80") << 0;
+            << QStringLiteral("10001:500 1:400") << true << 100u << QStringLiteral("10001:100:20 1:400:80")
+            << 0;
         QTest::newRow("found further down, nobody lower above: stays")
             << QStringLiteral("1:900 10001:300 2:100") << true << 600u
             << QStringLiteral("1:900:56 10001:600:37 2:100:6") << 0;
@@ -211,14 +214,14 @@ private slots:
         QTest::newRow("empty list") << QString() << true << 500u << QString() << 0;
         QTest::newRow("component missing: nothing inserted, shares kept")
             << QStringLiteral("1:900:7 2:100:3") << false << 500u << QStringLiteral("1:900:7 2:100:3") << 0;
-        QTest::newRow("three times 1") << QStringLiteral("1:1 2:1 3:1") << true << 0u
-                                       << QStringLiteral("1:1:33 2:1:33 3:1:33") << 0;
-        QTest::newRow("all zero") << QStringLiteral("1:0:50 2:0:50") << true << 0u << QStringLiteral("1:0:0 2:0:0")
-                                  << 0;
+        QTest::newRow("three times 1")
+            << QStringLiteral("1:1 2:1 3:1") << true << 0u << QStringLiteral("1:1:33 2:1:33 3:1:33") << 0;
+        QTest::newRow("all zero") << QStringLiteral("1:0:50 2:0:50") << true << 0u
+                                  << QStringLiteral("1:0:0 2:0:0") << 0;
         QTest::newRow("two of 3,000,000,000") << QStringLiteral("1:3000000000 2:3000000000") << true << 0u
                                               << QStringLiteral("1:3000000000:50 2:3000000000:50") << 0;
-        QTest::newRow("29 of 50 is 58 %") << QStringLiteral("1:29 2:21") << true << 0u
-                                          << QStringLiteral("1:29:58 2:21:42") << 0;
+        QTest::newRow("29 of 50 is 58 %")
+            << QStringLiteral("1:29 2:21") << true << 0u << QStringLiteral("1:29:58 2:21:42") << 0;
     }
 
     void myScoreMergesIntoTheList()
@@ -320,16 +323,17 @@ private slots:
             << QStringLiteral("1:3000 2:1500 10001:1000") << -1 << QStringLiteral("您距离第2名还差500趣豆");
         QTest::newRow("second") << QStringLiteral("1:3000 10001:1000") << -1
                                 << QStringLiteral("您距离第1名还差2000趣豆");
-        QTest::newRow("leading by 500") << QStringLiteral("10001:900 1:400") << -1
-                                        << QStringLiteral("您领先第2名共500趣豆");
+        QTest::newRow("leading by 500")
+            << QStringLiteral("10001:900 1:400") << -1 << QStringLiteral("您领先第2名共500趣豆");
         QTest::newRow("alone") << QStringLiteral("10001:900") << -1 << QString();
         QTest::newRow("not ranked") << QStringLiteral("1:900 2:400") << -1 << QString();
         QTest::newRow("lowered leader stays first: no wrap")
             << QStringLiteral("10001:900 1:400") << 100 << QStringLiteral("您领先第2名共0趣豆");
-        QTest::newRow("host's order wrong: no wrap") << QStringLiteral("1:100 10001:500") << -1
-                                                     << QStringLiteral("您距离第1名还差0趣豆");
+        QTest::newRow("host's order wrong: no wrap")
+            << QStringLiteral("1:100 10001:500") << -1 << QStringLiteral("您距离第1名还差0趣豆");
         QTest::newRow("gap beyond 32 bits is impossible, largest gap exact")
-            << QStringLiteral("1:4294967295 10001:0") << -1 << QStringLiteral("您距离第1名还差4294967295趣豆");
+            << QStringLiteral("1:4294967295 10001:0") << -1
+            << QStringLiteral("您距离第1名还差4294967295趣豆");
     }
 
     void statusLine()
@@ -446,9 +450,10 @@ private slots:
         QVERIFY(label);
         QCOMPARE(label->geometry(), QRect(0, 0, 360, 209));
         QCOMPARE(label->frameShape(), QFrame::NoFrame);
-        QCOMPARE(label->styleSheet(),
-                 QStringLiteral("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 "
-                                "rgba(255, 255, 255, 255), stop:1 rgba(255, 255, 255, 255));"));
+        QCOMPARE(
+            label->styleSheet(),
+            QStringLiteral("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 "
+                           "rgba(255, 255, 255, 255), stop:1 rgba(255, 255, 255, 255));"));
         auto* close = view.findChild<QPushButton*>(QStringLiteral("m_closeButton"));
         QVERIFY(close);
         QCOMPARE(close->geometry(), QRect(339, 6, 16, 16));
