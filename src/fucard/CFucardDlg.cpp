@@ -1,0 +1,115 @@
+#include "fucard/CFucardDlg.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QTimer>
+
+#include "com/ComMan.h"
+#include "fucard/FucardPainter.h"
+#include "host/TextTemplate.h"
+#include "sdk/IPropsController.h"
+#include "ui_CFucardDlg.h"
+
+CFucardDlg::CFucardDlg(QWidget* parent) : CCustomFrame(parent), m_pUi(new Ui::CFucardDlg)
+{
+    m_pUi->setupUi(this);
+    // A child of the fortune and task view, not a window of its own.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    setGeometry(0, 70, 275, 160);
+    hide();
+
+    _InitList();
+    m_pUi->PBFlucard->setRange(0, kFluMaximum);
+    m_pUi->PBFlucard->setValue(0);
+    m_pUi->PBFlucard->setFormat(QStringLiteral("0W"));
+
+    installEventFilter(this);
+    // With the dialog as context: a dialog destroyed before then asks nothing.
+    QTimer::singleShot(kQueryDelayMs, this, &CFucardDlg::OnQueryFucard);
+}
+
+CFucardDlg::~CFucardDlg() = default;
+
+QString CFucardDlg::_CardImage(int card, bool held)
+{
+    const QString pattern = held ? QStringLiteral("./res/skins/default/image/lucky/fucard_%1_1.png")
+                                 : QStringLiteral("./res/skins/default/image/lucky/fucard_%1_0.png");
+    return commonui::FillTemplate(pattern, {QString::number(card)});
+}
+
+void CFucardDlg::_InitList()
+{
+    QListWidget* list = m_pUi->mpListWidget;
+    // The application's style sheet styles the bar by this name.
+    list->verticalScrollBar()->setObjectName(QStringLiteral("commonstyle2"));
+    list->setFrameShape(QFrame::NoFrame);
+    list->setViewMode(QListView::IconMode);
+    list->setMovement(QListView::Static);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setFlow(QListView::TopToBottom);
+    list->setResizeMode(QListView::Adjust);
+    const QSize cell(FucardPainter::kCellWidth, FucardPainter::kCellHeight);
+    list->setIconSize(cell);
+    list->setGridSize(cell);
+    list->setItemDelegate(new FucardPainter(list));
+    for (int card = 1; card <= kCardCount; ++card) {
+        auto* item = new QListWidgetItem(list);
+        item->setData(FucardPainter::kImageRole, _CardImage(card, false));
+    }
+}
+
+void CFucardDlg::UpdateCards(std::vector<FucardItem> cards)
+{
+    QListWidget* list = m_pUi->mpListWidget;
+    // 64 bits: five 32-bit counts (or more, with repeated kinds) may not fit in 32.
+    quint64 total = 0;
+    for (const FucardItem& card : cards) {
+        const int row = card.nType - kFirstCardType;
+        if (row < 0 || row >= kCardCount)
+            continue;
+        if (QListWidgetItem* item = list->item(row)) {
+            item->setData(FucardPainter::kCountRole, QVariant::fromValue<uint>(card.nCount));
+            item->setData(FucardPainter::kImageRole, _CardImage(row + 1, card.nCount != 0));
+        }
+        total += card.nCount;
+    }
+    m_pUi->labelFluNum->setText(commonui::FillTemplate(QStringLiteral("%1张"), {QString::number(total)}));
+    // Counts are written below their cells, outside what a changed item repaints.
+    list->viewport()->update();
+}
+
+void CFucardDlg::SetFluValue(int value)
+{
+    // QProgressBar ignores a value outside its range and would keep the old fill.
+    m_pUi->PBFlucard->setValue(qBound(0, value, kFluMaximum));
+    m_pUi->PBFlucard->setFormat(commonui::FillTemplate(QStringLiteral("%1W"), {QString::number(value)}));
+}
+
+void CFucardDlg::OnQueryFucard()
+{
+    auto controller = com::Find<IPropsController>();
+    if (!controller)
+        return;
+    if (IFortuneTaskService* service = controller->GetFortuneTaskService())
+        service->QueryFucard();
+}
+
+bool CFucardDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+        hide();
+        return true;
+    }
+    return CCustomFrame::eventFilter(watched, event);
+}
+
+void CFucardDlg::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    // Lets a style sheet's background show on this plain widget.
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
