@@ -1,0 +1,1 @@
+list(APPEND COMMONUI_PUBLIC_HEADERS widgets/CGameFloatWidget.h)
