@@ -16,14 +16,6 @@ char FoldByte(char c)
     return (u >= 'A' && u <= 'Z') ? static_cast<char>(u - 'A' + 'a') : c;
 }
 
-std::string Folded(const std::string& text)
-{
-    std::string out(text);
-    for (char& c : out)
-        c = FoldByte(c);
-    return out;
-}
-
 struct FileCloser
 {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -31,7 +23,7 @@ struct FileCloser
 
 } // namespace
 
-CIniFile::CIniFile(const std::string& path) : m_strPath(path) {}
+CIniFile::CIniFile(const std::string& path) : m_strPath(path), m_mapSectionIndex(_MakeIndex()) {}
 
 CIniFile::~CIniFile() = default;
 
@@ -46,9 +38,25 @@ bool CIniFile::NamesMatch(const std::string& a, const std::string& b)
     return true;
 }
 
-std::string CIniFile::_LookupKey(const std::string& name) const
+// FNV-1a over the bytes as the case rule sees them.
+std::size_t CIniFile::NameHash::operator()(const std::string& name) const
 {
-    return m_bCaseInsensitive ? Folded(name) : name;
+    std::size_t hash = 14695981039346656037ull;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(fold ? FoldByte(c) : c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool CIniFile::NameEqual::operator()(const std::string& a, const std::string& b) const
+{
+    return fold ? NamesMatch(a, b) : a == b;
+}
+
+CIniFile::NameIndex CIniFile::_MakeIndex() const
+{
+    return NameIndex(0, NameHash{m_bCaseInsensitive}, NameEqual{m_bCaseInsensitive});
 }
 
 bool CIniFile::_IsSection(int sectionIndex) const
@@ -67,40 +75,44 @@ bool CIniFile::Load()
 
 bool CIniFile::LoadFrom(std::FILE* file)
 {
-    std::string currentSection;
-    std::string line;
-    char buffer[64 * 1024];
+    int currentSection = -1;
+    std::string carried; // the start of a line that continues in the next chunk
+    std::vector<char> buffer(64 * 1024);
     for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-        const char* begin = buffer;
-        const char* const end = buffer + got;
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+        const char* begin = buffer.data();
+        const char* const end = begin + got;
         while (begin < end) {
             const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
             if (!newline) {
-                line.append(begin, end);
+                carried.append(begin, end);
                 break;
             }
-            line.append(begin, newline);
+            std::string_view line(begin, static_cast<std::size_t>(newline - begin));
+            if (!carried.empty()) {
+                carried.append(line);
+                line = carried;
+            }
             if (_ParseLine(line, currentSection) == LineResult::Stop)
                 return false;
-            line.clear();
+            carried.clear();
             begin = newline + 1;
         }
-        if (got < sizeof buffer)
+        if (got < buffer.size())
             break;
     }
     // A read error (a directory, a device gone) is not a file that was read.
     if (std::ferror(file))
         return false;
-    if (!line.empty() && _ParseLine(line, currentSection) == LineResult::Stop)
+    if (!carried.empty() && _ParseLine(carried, currentSection) == LineResult::Stop)
         return false;
     return !m_vecNames.empty();
 }
 
-CIniFile::LineResult CIniFile::_ParseLine(std::string& line, std::string& currentSection)
+CIniFile::LineResult CIniFile::_ParseLine(std::string_view line, int& currentSection)
 {
     if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+        line.remove_suffix(1);
     if (line.empty())
         return LineResult::Continue;
     const auto first = static_cast<unsigned char>(line[0]);
@@ -109,7 +121,7 @@ CIniFile::LineResult CIniFile::_ParseLine(std::string& line, std::string& curren
         return LineResult::Stop;
     }
     const std::size_t at = line.find_first_of(";#[=");
-    if (at == std::string::npos)
+    if (at == std::string_view::npos)
         return LineResult::Continue;
     switch (line[at]) {
     case ';':
@@ -120,28 +132,36 @@ CIniFile::LineResult CIniFile::_ParseLine(std::string& line, std::string& curren
         _ParseSection(line, at, currentSection);
         break;
     default: // '='
-        Store(currentSection, line.substr(0, at), line.substr(at + 1), true);
+        _ParseValue(line, at, currentSection);
         break;
     }
     return LineResult::Continue;
 }
 
-void CIniFile::_ParseComment(const std::string& line, std::size_t at, const std::string& currentSection)
+void CIniFile::_ParseComment(std::string_view line, std::size_t at, int currentSection)
 {
-    std::string text = line.substr(at + 1);
-    if (m_vecNames.empty())
-        AddHeaderComment(text);
+    std::string text(line.substr(at + 1));
+    if (currentSection < 0)
+        m_vecComments.push_back(std::move(text));
     else
-        AddSectionComment(currentSection, text);
+        m_vecKeys[currentSection].comments.push_back(std::move(text));
 }
 
-void CIniFile::_ParseSection(const std::string& line, std::size_t at, std::string& currentSection)
+void CIniFile::_ParseSection(std::string_view line, std::size_t at, int& currentSection)
 {
     const std::size_t close = line.rfind(']');
-    if (close == std::string::npos || close <= at)
+    if (close == std::string_view::npos || close <= at)
         return;
-    currentSection = line.substr(at + 1, close - at - 1);
-    AppendSection(currentSection);
+    const int appended = AppendSection(std::string(line.substr(at + 1, close - at - 1)));
+    // A repeated name makes its own entry, but what follows goes to the first one.
+    currentSection = SectionIndex(m_vecNames[appended]);
+}
+
+void CIniFile::_ParseValue(std::string_view line, std::size_t at, int& currentSection)
+{
+    if (currentSection < 0)
+        currentSection = AppendSection(std::string());
+    _StoreAt(currentSection, std::string(line.substr(0, at)), std::string(line.substr(at + 1)));
 }
 
 std::string CIniFile::ValueOf(const std::string& section, const std::string& name,
@@ -163,33 +183,38 @@ bool CIniFile::Store(const std::string& section, const std::string& name, const 
             return false;
         sectionIndex = AppendSection(section);
     }
-    Key& key = m_vecKeys[sectionIndex];
-    const int valueIndex = ValueIndex(sectionIndex, name);
-    if (valueIndex >= 0) {
-        key.values[valueIndex] = value;
-        return true;
-    }
-    if (!create)
+    if (!create && ValueIndex(sectionIndex, name) < 0)
         return false;
-    key.index.emplace(_LookupKey(name), static_cast<int>(key.names.size()));
-    key.names.push_back(name);
-    key.values.push_back(value);
+    _StoreAt(sectionIndex, std::string(name), std::string(value));
     return true;
+}
+
+// Replaces the value of the first entry of `name`, or appends name and value.
+void CIniFile::_StoreAt(int sectionIndex, std::string&& name, std::string&& value)
+{
+    Key& key = m_vecKeys[sectionIndex];
+    const auto [entry, added] = key.index.try_emplace(name, static_cast<int>(key.names.size()));
+    if (!added) {
+        key.values[entry->second] = std::move(value);
+        return;
+    }
+    key.names.push_back(std::move(name));
+    key.values.push_back(std::move(value));
 }
 
 int CIniFile::AppendSection(const std::string& section)
 {
     const int index = SectionCount();
     // emplace keeps an existing entry: lookups go on finding the first section.
-    m_mapSectionIndex.emplace(_LookupKey(section), index);
+    m_mapSectionIndex.emplace(section, index);
     m_vecNames.push_back(section);
-    m_vecKeys.emplace_back();
+    m_vecKeys.push_back(Key{{}, {}, {}, _MakeIndex()});
     return index;
 }
 
 int CIniFile::SectionIndex(const std::string& section) const
 {
-    const auto it = m_mapSectionIndex.find(_LookupKey(section));
+    const auto it = m_mapSectionIndex.find(section);
     return it == m_mapSectionIndex.end() ? -1 : it->second;
 }
 
@@ -198,7 +223,7 @@ int CIniFile::ValueIndex(int sectionIndex, const std::string& name) const
     if (!_IsSection(sectionIndex))
         return -1;
     const Key& key = m_vecKeys[sectionIndex];
-    const auto it = key.index.find(_LookupKey(name));
+    const auto it = key.index.find(name);
     return it == key.index.end() ? -1 : it->second;
 }
 
@@ -250,14 +275,14 @@ bool CIniFile::IsConsistent() const
     if (m_vecKeys.size() != m_vecNames.size())
         return false;
     for (std::size_t s = 0; s < m_vecNames.size(); ++s) {
-        const auto first = m_mapSectionIndex.find(_LookupKey(m_vecNames[s]));
+        const auto first = m_mapSectionIndex.find(m_vecNames[s]);
         if (first == m_mapSectionIndex.end() || first->second > static_cast<int>(s))
             return false;
         const Key& key = m_vecKeys[s];
         if (key.names.size() != key.values.size() || key.index.size() > key.names.size())
             return false;
         for (std::size_t v = 0; v < key.names.size(); ++v) {
-            const auto at = key.index.find(_LookupKey(key.names[v]));
+            const auto at = key.index.find(key.names[v]);
             if (at == key.index.end() || at->second > static_cast<int>(v))
                 return false;
         }

@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -84,14 +85,27 @@ public:
     static bool IsPrintableByte(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
 
 private:
+    // Hashing and comparison of names under the case rule, without folded copies.
+    struct NameHash
+    {
+        bool fold = true;
+        std::size_t operator()(const std::string& name) const;
+    };
+    struct NameEqual
+    {
+        bool fold = true;
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    // Name -> index of its first entry; keeps lookups constant-time in large files.
+    using NameIndex = std::unordered_map<std::string, int, NameHash, NameEqual>;
+
     // The three parallel lists of one section.
     struct Key
     {
         std::vector<std::string> names;
         std::vector<std::string> values;
         std::vector<std::string> comments;
-        // Folded name -> first index; keeps lookups in large sections constant time.
-        std::unordered_map<std::string, int> index;
+        NameIndex index;
     };
 
     enum class LineResult
@@ -100,10 +114,14 @@ private:
         Stop,
     };
 
-    LineResult _ParseLine(std::string& line, std::string& currentSection);
-    void _ParseComment(const std::string& line, std::size_t at, const std::string& currentSection);
-    void _ParseSection(const std::string& line, std::size_t at, std::string& currentSection);
-    std::string _LookupKey(const std::string& name) const;
+    // The parser keeps the index of the first section named like the current one
+    // (-1 before any section): where Store() and AddSectionComment() would write.
+    LineResult _ParseLine(std::string_view line, int& currentSection);
+    void _ParseComment(std::string_view line, std::size_t at, int currentSection);
+    void _ParseSection(std::string_view line, std::size_t at, int& currentSection);
+    void _ParseValue(std::string_view line, std::size_t at, int& currentSection);
+    void _StoreAt(int sectionIndex, std::string&& name, std::string&& value);
+    NameIndex _MakeIndex() const;
     bool _IsSection(int sectionIndex) const;
 
     bool m_bCaseInsensitive = true;
@@ -111,6 +129,6 @@ private:
     std::vector<Key> m_vecKeys;
     std::vector<std::string> m_vecNames;
     std::vector<std::string> m_vecComments;
-    // Lookup key of a section name -> index of the first section of that name.
-    std::unordered_map<std::string, int> m_mapSectionIndex;
+    // Section name -> index of the first section of that name.
+    NameIndex m_mapSectionIndex;
 };
