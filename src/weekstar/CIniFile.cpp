@@ -75,7 +75,8 @@ bool CIniFile::Load()
 
 bool CIniFile::LoadFrom(std::FILE* file)
 {
-    int currentSection = -1;
+    // Until a section line, values go to the section with the empty name.
+    int currentSection = SectionIndex(std::string());
     std::string carried; // the start of a line that continues in the next chunk
     std::vector<char> buffer(64 * 1024);
     for (;;) {
@@ -141,10 +142,12 @@ CIniFile::LineResult CIniFile::_ParseLine(std::string_view line, int& currentSec
 void CIniFile::_ParseComment(std::string_view line, std::size_t at, int currentSection)
 {
     std::string text(line.substr(at + 1));
-    if (currentSection < 0)
-        m_vecComments.push_back(std::move(text));
-    else
+    if (currentSection >= 0)
         m_vecKeys[currentSection].comments.push_back(std::move(text));
+    else if (m_vecNames.empty())
+        m_vecComments.push_back(std::move(text));
+    // else: sections read before exist but none with the empty name, which the
+    // comment would belong to: it is dropped, as AddSectionComment() would.
 }
 
 void CIniFile::_ParseSection(std::string_view line, std::size_t at, int& currentSection)

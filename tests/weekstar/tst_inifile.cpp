@@ -180,6 +180,7 @@ private slots:
         QCOMPARE(result, loaded);
         QCOMPARE(Dump(ini), content);
         QCOMPARE(out, printed);
+        QVERIFY(ini.IsConsistent());
     }
 
     // The same grammar read from a stream, also across the reader's chunk size.
@@ -196,6 +197,33 @@ private slots:
         QCOMPARE(ini.SectionCount(), 2);
         QCOMPARE(ini.Value(0, 0), std::string(64 * 1024 - 6, 'x'));
         QCOMPARE(ini.ValueOf("t", "m", "-"), std::string("n"));
+    }
+
+    // A reader that already holds sections goes on as if each line were a Store() or
+    // AddSectionComment() call on it.
+    void loadAddsToWhatIsHeld_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("values and comment before a section line")
+            << QByteArray("k=v\n;c\n[S]\nb=2\n") << "[s]\na=1\nb=2\n[]\nk=v\n;c\n[S]";
+        QTest::newRow("comment without an empty-named section is dropped")
+            << QByteArray(";lost\n[s]\n;kept\n") << "[s]\na=1\n;kept\n[s]";
+        QTest::newRow("same value again replaces") << QByteArray("[s]\na=2\n") << "[s]\na=2\n[s]";
+    }
+
+    void loadAddsToWhatIsHeld()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, content);
+        CIniFile ini("unused");
+        QVERIFY(ini.Store("s", "a", "1", true));
+        std::FILE* stream = ::fmemopen(file.data(), static_cast<std::size_t>(file.size()), "rb");
+        QVERIFY(stream);
+        QVERIFY(ini.LoadFrom(stream));
+        std::fclose(stream);
+        QCOMPARE(Dump(ini), content);
+        QVERIFY(ini.IsConsistent());
     }
 
     void megabyteValue()
