@@ -1,1 +1,1 @@
-list(APPEND COMMONUI_PUBLIC_HEADERS widgets/CFontSelectDlg.h)
+list(APPEND COMMONUI_PUBLIC_HEADERS widgets/CFontSelectDlg.h widgets/CGameFloatWidget.h)
