@@ -19,16 +19,6 @@
 
 namespace {
 
-// Receives what QDesktopServices::openUrl hands to the desktop.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void handle(const QUrl& url) { urls << url; }
-};
-
 const QStringList kSchemes{"http", "https", "file", "qrc", "weekstar-app", "mailto"};
 
 } // namespace
@@ -72,7 +62,7 @@ private slots:
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.write("<html><head><title>file page</title></head><body>week star</body></html>");
         for (const QString& scheme : kSchemes)
-            QDesktopServices::setUrlHandler(scheme, &m_recorder, "handle");
+            QDesktopServices::setUrlHandler(scheme, &m_recorder, "Open");
     }
 
     void cleanupTestCase()
