@@ -47,29 +47,53 @@ void BM_InitializeDialog(benchmark::State& state)
 {
     Catalogue(1000, 20, 50);
     for (auto _ : state) {
-        CGiftUIDlg dialog;
-        dialog.Initialize(GIFT_VIEW_ROOM);
-        benchmark::DoNotOptimize(&dialog);
+        state.PauseTiming();
+        auto* dialog = new CGiftUIDlg;
+        state.ResumeTiming();
+        dialog->Initialize(GIFT_VIEW_ROOM);
+        state.PauseTiming();
+        delete dialog;
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_InitializeDialog)->Unit(benchmark::kMillisecond);
 
-// Baseline: the same 20 tabs of list views with empty models, and the one shown tab filled.
+// The dialog's own widgets (forms, send bars, containers), built before Initialize.
+void BM_ConstructDialog(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CGiftUIDlg dialog;
+        benchmark::DoNotOptimize(&dialog);
+    }
+}
+BENCHMARK(BM_ConstructDialog)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same tabs with stock widgets (20 common category tabs and the lucky
+// tab, each a list view with its model), the two tabs shown first filled with the
+// same picture.
 void BM_Baseline_StockTabs(benchmark::State& state)
 {
     for (auto _ : state) {
-        QTabWidget tabs;
+        state.PauseTiming();
+        auto* common = new QTabWidget;
+        auto* lucky = new QTabWidget;
+        state.ResumeTiming();
         for (int c = 0; c < 21; ++c) {
             auto* view = new QListView;
             view->setViewMode(QListView::IconMode);
             view->setModel(new QStandardItemModel(view));
-            tabs.addTab(view, QStringLiteral("类%1").arg(c));
+            (c == 20 ? lucky : common)->addTab(view, QStringLiteral("类%1").arg(c));
         }
-        auto* first = static_cast<QStandardItemModel*>(static_cast<QListView*>(tabs.widget(0))->model());
-        auto* item = new QStandardItem;
-        item->setData(QPixmap(g_pictures->filePath(QStringLiteral("g0.png"))), Qt::DecorationRole);
-        first->appendRow(item);
-        benchmark::DoNotOptimize(&tabs);
+        for (QTabWidget* tabs : {common, lucky}) {
+            auto* first = static_cast<QStandardItemModel*>(static_cast<QListView*>(tabs->widget(0))->model());
+            auto* item = new QStandardItem;
+            item->setData(QPixmap(g_pictures->filePath(QStringLiteral("g0.png"))), Qt::DecorationRole);
+            first->appendRow(item);
+        }
+        state.PauseTiming();
+        delete common;
+        delete lucky;
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_Baseline_StockTabs)->Unit(benchmark::kMillisecond);
