@@ -30,10 +30,10 @@ QString CardPath(int card, bool held)
 }
 
 // "type:count ..." -> records.
-std::vector<FucardItem> Cards(const QString& spec)
+std::vector<FucardItem> Cards(const QString& list)
 {
     std::vector<FucardItem> cards;
-    for (const QString& part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& part : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         FucardItem card;
         card.nType = part.section(QLatin1Char(':'), 0, 0).toInt();
         card.nCount = part.section(QLatin1Char(':'), 1, 1).toUInt();
