@@ -27,10 +27,10 @@ const QString kMyNick = QStringLiteral("我自己");
 const QString kAsk = QStringLiteral("IMyContantInfo.GetMyContantInfo");
 
 // "uin:score[:percent] ..." -> entries named "u<uin>".
-RankList Parse(const QString& list)
+RankList Parse(const QString& text)
 {
     RankList list;
-    for (const QString& part : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList fields = part.split(QLatin1Char(':'));
         _lucky_prop_ex_bonus_user entry;
         entry.uin = fields.value(0).toUInt();
