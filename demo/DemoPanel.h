@@ -36,6 +36,10 @@ public:
     // notifications).
     virtual void AddPanelActions(QMenu* menu, DemoContext& context) { (void)menu, (void)context; }
     virtual void AddHostEventActions(QMenu* menu, DemoContext& context) { (void)menu, (void)context; }
+    // For --tour: opens what the panel shows beyond its tab (dialogs, popups) one at a
+    // time and hands each to `shoot` with a short name; closes them afterwards.
+    using Shoot = std::function<void(const QString& name, QWidget* widget)>;
+    virtual void Tour(DemoContext& context, const Shoot& shoot) { (void)context, (void)shoot; }
 };
 
 using DemoPanelFactory = std::function<std::unique_ptr<DemoPanel>()>;

@@ -1,5 +1,7 @@
 #include "RoomWindow.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -130,6 +132,27 @@ unsigned RoomWindow::_SelectedUin() const
 void RoomWindow::Log(const QString& text)
 {
     m_calls->appendPlainText(text);
+}
+
+QStringList RoomWindow::RunTour(const QString& dir)
+{
+    QDir().mkpath(dir);
+    QStringList written;
+    int n = 0;
+    auto save = [&](const QString& name, QWidget* widget) {
+        QCoreApplication::processEvents();
+        const QString file = QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(++n, 2, 10, QLatin1Char('0')).arg(name));
+        if (widget && widget->grab().save(file, "PNG"))
+            written << file;
+    };
+    save(QStringLiteral("room"), this);
+    for (int i = 0; i < m_panels->count(); ++i) {
+        m_panels->setCurrentIndex(i);
+        save(QStringLiteral("tab-") + m_panels->tabText(i), this);
+    }
+    for (const auto& panel : m_demoPanels)
+        panel->Tour(m_context, save);
+    return written;
 }
 
 void RoomWindow::_BuildPanels()

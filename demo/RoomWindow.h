@@ -33,6 +33,9 @@ public:
     // what the host sent back).
     void Log(const QString& text);
     hostsim::HostSim* Host() const { return m_host; }
+    // Writes one PNG per panel tab (the whole window with that tab shown) and per
+    // extra view the panels open into `dir`; returns the files written.
+    QStringList RunTour(const QString& dir);
 
 private:
     void _BuildMenus();

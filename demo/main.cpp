@@ -1,9 +1,11 @@
 // commonui-demo: a room window backed by the in-memory host and the sample data.
 //   --screenshot FILE   render the window once it is ready, write FILE (PNG), exit
+//   --tour DIR          open each panel in turn and write one PNG per panel into DIR, exit
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
 
@@ -22,7 +24,15 @@ int main(int argc, char** argv)
                                   QStringLiteral("Write a PNG of the window and exit."),
                                   QStringLiteral("file"));
     parser.addOption(screenshot);
+    QCommandLineOption tour(QStringLiteral("tour"), QStringLiteral("Open each panel in turn, write one PNG per panel into DIR, exit."),
+                            QStringLiteral("dir"));
+    parser.addOption(tour);
     parser.process(app);
+    // Output paths are taken relative to where the demo was started, before it moves
+    // to the client's install directory.
+    const QString screenshotFile =
+        parser.isSet(screenshot) ? QFileInfo(parser.value(screenshot)).absoluteFilePath() : QString();
+    const QString tourDir = parser.isSet(tour) ? QDir(parser.value(tour)).absolutePath() : QString();
 
     hostsim::HostSim host;
     const QString sampleDir = hostsim::HostSim::DefaultSampleDir();
@@ -38,8 +48,21 @@ int main(int argc, char** argv)
     window.show();
     window.PlayConversation();
 
-    if (parser.isSet(screenshot)) {
-        const QString file = parser.value(screenshot);
+    if (parser.isSet(tour)) {
+        const QString dir = tourDir;
+        auto run = [&window, dir] {
+            QTimer::singleShot(500, &window, [&window, dir] {
+                const QStringList files = window.RunTour(dir);
+                std::printf("tour: %d pictures written to %s\n", static_cast<int>(files.size()), qPrintable(dir));
+                QApplication::exit(files.isEmpty() ? 1 : 0);
+            });
+        };
+        if (window.Chat()->IsReady())
+            run();
+        else
+            QObject::connect(window.Chat(), &ChatView::SigReady, &window, run);
+    } else if (parser.isSet(screenshot)) {
+        const QString file = screenshotFile;
         auto shoot = [&window, file] {
             // Give the page's pictures a moment to arrive before the shot.
             QTimer::singleShot(500, &window, [&window, file] {
