@@ -17,7 +17,12 @@ function(commonui_add_test name)
   target_link_libraries(${name} PRIVATE Qt5::Test commonui_testsupport ${T_LIBS})
   commonui_warnings(${name})
   add_test(NAME ${name} COMMAND ${name} -platform offscreen)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    TIMEOUT 300)
+  set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  if(COMMONUI_SANITIZE)
+    # Leaks inside Qt's own plugins and libraries are not ours: the suppressions
+    # file names each one with what it hides.
+    list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+                    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
