@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QUrl>
-#include <climits>
 
 #include "ExtendWidgets/CCustomMenu.h"
 #include "ExtendWidgets/CCustomMsgBox.h"
@@ -14,7 +13,7 @@
 #include "gift/CGiftContainer.h"
 #include "gift/CGiftPreview.h"
 #include "gift/CLuckyGiftContainer.h"
-#include "gift/CPopupManager.h"
+#include "gift/BeanTotal.h"
 #include "gift/CSysPromptDlg.h"
 #include "gift/GiftListView.h"
 #include "gift/GiftListViewModel.h"
@@ -555,17 +554,9 @@ void CGiftUIDlg::_Tell(const QString& text)
     box.Exec(0, true);
 }
 
-// Balances are 32-bit: a total beyond that can never be paid, and must not reach the
-// checks wrapped to a small number.
 bool CGiftUIDlg::_CheckBalance(quint64 total, bool privateChat)
 {
-    if (total > UINT_MAX) {
-        CPopupManager::OpenBeanNotEnough(this);
-        return false;
-    }
-    const unsigned price = static_cast<unsigned>(total);
-    return privateChat ? CPopupManager::CheckImBeanBalance(price, this)
-                       : CPopupManager::CheckBeanBalance(price, this);
+    return privateChat ? beantotal::CheckImBeanBalance(total, this) : beantotal::CheckBeanBalance(total, this);
 }
 
 void CGiftUIDlg::OnSendClicked(uint32 dstUin, int propId, int propNum)
@@ -593,7 +584,7 @@ void CGiftUIDlg::OnSendClicked(uint32 dstUin, int propId, int propNum)
         name = flash->name;
         unit = flash->unit;
         if (flash->categoryId == kFlashWithoutRecipient) {
-            if (_CheckBalance(static_cast<quint64>(qMax<qint64>(0, price * propNum)), false))
+            if (_CheckBalance(beantotal::Total(price, propNum), false))
                 emit SigSendGift(0, propId, propNum, true);
             return;
         }
@@ -601,7 +592,7 @@ void CGiftUIDlg::OnSendClicked(uint32 dstUin, int propId, int propNum)
     if (dstUin == 0)
         return _Tell(QStringLiteral("请选择要赠送的好友"));
 
-    const quint64 total = static_cast<quint64>(qMax<qint64>(0, price * propNum));
+    const quint64 total = beantotal::Total(price, propNum);
     QString nick;
     if (m_eViewType == GIFT_VIEW_PRIVATE_CHAT) {
         if (_CheckBalance(total, true))
