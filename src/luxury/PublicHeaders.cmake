@@ -1,0 +1,2 @@
+list(APPEND COMMONUI_PUBLIC_HEADERS
+  luxury/CLuxuryGiftUIDlg.h)
