@@ -4,12 +4,16 @@
 // shows its card; sending runs the checks and the words dialog, and what the host's
 // prop sender received is written to the chat and the call log.
 
+#include <QCursor>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <CommonUI/CommonUI.h>
@@ -105,6 +109,26 @@ public:
             if (m_pDialog)
                 m_pDialog->ChangeRoom();
         });
+    }
+
+    void Tour(DemoContext& context, const Shoot& shoot) override
+    {
+        _Open();
+        shoot(QStringLiteral("luxury"), m_pDialog);
+        // The card: the pointer rests on the second gift past the half-second delay.
+        // Beside the room window, so that the pointer is over this window alone.
+        m_pDialog->move(context.window->frameGeometry().topRight() + QPoint(20, 0));
+        auto* list = m_pDialog->findChild<QListWidget*>(QStringLiteral("GiftLuxry_ListWidget"));
+        if (list && list->count() > 1) {
+            QCursor::setPos(list->viewport()->mapToGlobal(list->visualItemRect(list->item(1)).center()));
+            QEventLoop wait;
+            QTimer::singleShot(800, &wait, &QEventLoop::quit);
+            wait.exec();
+            auto* card = m_pDialog->findChild<QWidget*>(QStringLiteral("CLuxuryGiftPreview"));
+            if (card && card->isVisible())
+                shoot(QStringLiteral("luxury-card"), card);
+        }
+        m_pDialog->close();
     }
 
 private:
