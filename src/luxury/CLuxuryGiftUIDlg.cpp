@@ -34,6 +34,40 @@ constexpr int kFirstWordsGift = 3001;
 constexpr int kLastWordsGift = 3998;
 const QRect kUserBoxGeometry(45, 200, 96, 20);
 
+// What a send needs of the catalogue record of a gift.
+struct GiftChoice
+{
+    qint64 price = 0;
+    QString name;
+    QString unit;
+    QString words;
+};
+
+// The gift's price, name, unit and default words; a gift the catalogue does not know
+// stays at price 0 without texts. False without the catalogue.
+bool ReadGift(int giftId, GiftChoice& choice)
+{
+    base::scoped_refptr<IPropData> props = com::Find<IPropData>();
+    if (!props)
+        return false;
+    if (GiftInfoPtr gift = props->GetGiftInfo(giftId)) {
+        choice.price = gift->price;
+        choice.name = gift->name;
+        choice.unit = gift->unit;
+        if (giftId >= kFirstWordsGift && giftId <= kLastWordsGift)
+            choice.words = gift->extraText;
+    }
+    return true;
+}
+
+// The recipient's record in the room's user list; `listed` is false without the list.
+UserInfoPtr RecipientRecord(unsigned uin, bool& listed)
+{
+    base::scoped_refptr<IUserListManager> users = com::Find<IUserListManager>();
+    listed = static_cast<bool>(users);
+    return users ? users->GetUserInfo(uin) : nullptr;
+}
+
 } // namespace
 
 CLuxuryGiftUIDlg::CLuxuryGiftUIDlg(QWidget* parent) : CCustomFrame(parent), ui(new Ui::CLuxuryGiftUIDlg)
@@ -204,36 +238,26 @@ void CLuxuryGiftUIDlg::OnSendClicked()
     const int count = ui->GiftLuxury_Count->currentText().toInt();
     if (count < 1 || count > kMaxCount)
         return _Tell(texts.Text(TextId::EnterValidCount));
-    base::scoped_refptr<IPropData> props = com::Find<IPropData>();
-    if (!props)
+    GiftChoice gift;
+    if (!ReadGift(giftId, gift))
         return;
-
-    qint64 price = 0;
-    QString name, unit, words;
-    if (GiftInfoPtr gift = props->GetGiftInfo(giftId)) {
-        price = gift->price;
-        name = gift->name;
-        unit = gift->unit;
-        if (giftId >= kFirstWordsGift && giftId <= kLastWordsGift)
-            words = gift->extraText;
-    }
     const unsigned toUin = m_pUserBox->GetCurrentUin();
     if (toUin == 0)
         return _Tell(QStringLiteral("请选择要赠送的好友"));
-    const quint64 total = beantotal::Total(price, count);
+    const quint64 total = beantotal::Total(gift.price, count);
     if (!beantotal::CheckBeanBalance(total, this))
         return;
     if (!com::Find<IRoomIOManager>())
         return;
-    base::scoped_refptr<IUserListManager> users = com::Find<IUserListManager>();
-    if (!users)
+    bool listed = false;
+    const UserInfoPtr recipient = RecipientRecord(toUin, listed);
+    if (!listed)
         return;
-    UserInfoPtr recipient = users->GetUserInfo(toUin);
     if (!recipient)
         return _Tell(texts.Text(TextId::RecipientLeft));
 
     // Without parent, as its own window; it sends the gift itself when the user agrees.
-    CAddWordsAlertDlg confirm(commonui::DecodeLocal8Bit(recipient->nick), toUin, giftId, name, count, unit,
-                              total, words, nullptr);
+    CAddWordsAlertDlg confirm(commonui::DecodeLocal8Bit(recipient->nick), toUin, giftId, gift.name, count,
+                              gift.unit, total, gift.words, nullptr);
     confirm.exec();
 }

@@ -391,6 +391,9 @@ private slots:
         QTest::newRow("no room manager: silent")
             << Setup([](hostsim::HostSim& h) { h.RemoveComponent("IRoomIOManager"); }) << 3001 << "1" << true
             << "" << true << false;
+        QTest::newRow("no user list: silent")
+            << Setup([](hostsim::HostSim& h) { h.RemoveComponent("IUserListManager"); }) << 3001 << "1"
+            << true << "" << true << false;
         QTest::newRow("recipient gone") << Setup([](hostsim::HostSim& h) { h.RemoveUser(10002); }) << 3001
                                         << "1" << true << kRecipientLeft << true << false;
         QTest::newRow("all checks pass") << none << 3001 << "2" << true << "" << true << true;
