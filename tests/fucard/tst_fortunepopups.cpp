@@ -47,14 +47,6 @@ private:
 };
 QStringList WarningCatcher::s_messages;
 
-QImage RenderAlone(QWidget& widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    return image;
-}
-
 } // namespace
 
 class TestFortunePopups : public QObject
@@ -107,6 +99,8 @@ private slots:
         QFETCH(QString, reward);
         QFETCH(QString, background);
         QWidget owner;
+        // A host skin that gives every widget a background.
+        owner.setStyleSheet(QStringLiteral("QWidget { background: #eeeeee; }"));
         std::unique_ptr<QWidget> popup(which == QStringLiteral("CTaskWgt")
                                            ? static_cast<QWidget*>(new CTaskWgt(&owner))
                                            : new CFulcardWgt(&owner));
@@ -152,8 +146,12 @@ private slots:
         // of the labels and the button) is the picture's own pixel there.
         const QImage picture(background);
         QVERIFY(!picture.isNull());
-        const QImage drawn = RenderAlone(*popup);
-        for (const QPoint& at : {QPoint(30, 30), QPoint(150, 100), QPoint(20, 370)})
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
+        const QImage drawn = popup->grab().toImage();
+        // The corners of the labels too: they are drawn on the picture, not on a fill.
+        for (const QPoint& at : {QPoint(30, 30), QPoint(150, 100), QPoint(20, 370), QPoint(123, 191),
+                                 QPoint(28, 231), QPoint(115, 271)})
             QCOMPARE(QColor(drawn.pixel(at)), QColor(picture.pixel(at)));
     }
 
