@@ -72,10 +72,10 @@ int Value(QObject* root, const char* name)
 }
 
 // "type:count ..." -> records.
-std::vector<FucardItem> Cards(const QString& spec)
+std::vector<FucardItem> Cards(const QString& list)
 {
     std::vector<FucardItem> cards;
-    for (const QString& part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& part : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         FucardItem card;
         card.nType = part.section(QLatin1Char(':'), 0, 0).toInt();
         card.nCount = part.section(QLatin1Char(':'), 1, 1).toUInt();
