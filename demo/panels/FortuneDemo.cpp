@@ -10,14 +10,23 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QSequentialAnimationGroup>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
 #include <vector>
 
 #include "DemoPanel.h"
+#include "ExtendWidgets/CCustomFrame.h"
 #include "RoomWindow.h"
 #include "fucard/CFulcardTaskView.h"
+#include "fucard/CFulcardWgt.h"
+#include "fucard/CTaskWgt.h"
+#include "fucard/FlipView.h"
+#include "fucard/Picture.h"
+#include "fucard/Widget.h"
 #include "hostsim/HostSim.h"
+#include "lucky/CLuckyExplainView.h"
 
 namespace {
 
@@ -51,6 +60,7 @@ public:
         m_pView->setGeometry(0, 0, 276, 58);
         layout->addWidget(stage);
         layout->addStretch(1);
+        m_pPage = page;
 
         QObject::connect(
             context.host, &hostsim::HostSim::SigCall, page,
@@ -127,6 +137,55 @@ public:
         }
     }
 
+    void Tour(DemoContext& context, const Shoot& shoot) override
+    {
+        if (!m_pView || !m_pPage)
+            return;
+        context.window->Panels()->setCurrentWidget(m_pPage);
+        QWidget* stage = m_pView->parentWidget();
+        // What the host sends after the strip's first queries, without waiting for them.
+        hostsim::HostSim* host = context.host;
+        host->SendFortune(6);
+        host->SendFortune(4);
+        host->SendTaskDays(0, host->TaskDaysNeeded(), host->TaskDaysDone());
+        const std::array<int, 4> states = host->PeriodStates();
+        host->SendPeriodStates(states[0], states[1], states[2], states[3]);
+        host->SendWinner(QStringLiteral("幸运星"), 1000000);
+        // Pictures of the end states, not of the fades.
+        const bool fades = CCustomFrame::AnimationsEnabled();
+        CCustomFrame::SetAnimationsEnabled(false);
+        m_pView->OnFlucard();
+        shoot(QStringLiteral("fortune-cards"), stage);
+        m_pView->OnTask();
+        shoot(QStringLiteral("fortune-tasks"), stage);
+        m_pView->closeAll();
+        m_pView->OnExplain();
+        shoot(QStringLiteral("fortune-explain"), m_pView->ExplainView());
+        m_pView->closeAll();
+        CCustomFrame::SetAnimationsEnabled(fades);
+
+        auto* reward = new CFulcardWgt(m_pView);
+        reward->SetReward(700000);
+        reward->show();
+        shoot(QStringLiteral("fortune-card-reward"), reward);
+        reward->close();
+        auto* chest = new CTaskWgt(m_pView);
+        chest->show();
+        shoot(QStringLiteral("fortune-task-reward"), chest);
+        chest->close();
+
+        // The card at rest between its turn and its shrinking, lit half-way.
+        Widget card;
+        card.SetCard(22);
+        card.StartFlip();
+        Picture* picture = card.View()->CardPicture();
+        picture->Sequence()->pause();
+        picture->Sequence()->setCurrentTime(1200);
+        card.show();
+        shoot(QStringLiteral("fortune-card-flight"), &card);
+        card.StopAndClose();
+    }
+
 private:
     void _Send(const QString& what, int kind, int param2)
     {
@@ -200,6 +259,7 @@ private:
     }
 
     DemoContext m_context;
+    QPointer<QWidget> m_pPage;
     QPointer<CFulcardTaskView> m_pView;
 };
 
