@@ -64,7 +64,11 @@ QSize GiftItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 void GiftItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const
 {
-    QPixmap buffer(m_szItem);
+    // The buffer has the target's pixel density, so cells stay sharp on a high-DPI
+    // screen instead of being drawn at 1x and scaled up.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap buffer(m_szItem * ratio);
+    buffer.setDevicePixelRatio(ratio);
     buffer.fill(m_clrBackground);
     {
         QPainter cell(&buffer);
