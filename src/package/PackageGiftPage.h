@@ -34,6 +34,7 @@ public:
 
     // The card data of the grid's rows, one per row in the same order.
     void SetPreviewRows(std::vector<PackageItemInfo>&& rows);
+    const std::vector<PackageItemInfo>& PreviewRows() const { return m_vecPreviewRows; }
     // After the grid got new rows: keeps the choice while its row still holds the
     // chosen gift, else clears it; hides the card.
     void ReapplySelection();
