@@ -78,7 +78,7 @@ inline FlashGiftPtr Animated(unsigned char kind, const QString& path)
 
 // Gifts 1001 (10 beans), 1002 (500), 1003 (lucky, 3268621), 1004 (flash record),
 // 1005 (SVGA record), 1006 (1); stamps 1..3; function props 7001, 7002; coupons
-// (7001, 1), (7003, 1) without its prop, (8001, 2), (9001, 3), (70001, 3), (5, 4).
+// (7001, 1), (7003, 1) without its prop, (8001, 2), (8001, 3), (9001, 3), (70001, 3), (5, 4).
 inline void Populate(hostsim::HostSim& host)
 {
     host.SetLoginUin(10001);
@@ -99,6 +99,7 @@ inline void Populate(hostsim::HostSim& host)
                      Coupon(7003, 1, QStringLiteral("飞屏卡券"), QStringLiteral("价值:50豆"), QStringLiteral("飞屏")),
                      Coupon(8001, 2, QStringLiteral("座驾券"), QStringLiteral("价值:3000豆"),
                             QStringLiteral("体验座驾七天")),
+                     Coupon(8001, 3, QStringLiteral("座驾礼券"), QStringLiteral("价值:30豆"), QStringLiteral("同号礼券")),
                      Coupon(9001, 3, QStringLiteral("玫瑰券"), QStringLiteral("价值:99豆"), QStringLiteral("玫瑰九十九朵")),
                      Coupon(70001, 3, QStringLiteral("大礼券"), QStringLiteral("价值:1豆"), QStringLiteral("大礼")),
                      Coupon(5, 4, QStringLiteral("未知券"), QStringLiteral("?"), QStringLiteral("?"))});
