@@ -27,7 +27,8 @@ QPixmap Icon(const QString& path)
 
 PackagePainter::PackagePainter(QObject* parent) : QStyledItemDelegate(parent) {}
 
-void PackagePainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void PackagePainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const
 {
     painter->save();
     const QRect square(option.rect.left() + 5, option.rect.top() + 2, 34, 34);

@@ -15,6 +15,7 @@ class COMMONUI_EXPORT PackagePainter : public QStyledItemDelegate
 public:
     explicit PackagePainter(QObject* parent = nullptr);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

@@ -14,7 +14,8 @@ PackagePreview::PackagePreview(QWidget* parent) : QWidget(parent)
 
     auto* background = new QWidget(this);
     background->setGeometry(0, 0, 110, 148);
-    background->setStyleSheet(QStringLiteral("QWidget{border-image:url(res/common/package_preview_bg.png);}"));
+    background->setStyleSheet(
+        QStringLiteral("QWidget{border-image:url(res/common/package_preview_bg.png);}"));
 
     m_pLabelPicture = new QLabel(this);
     m_pLabelPicture->setGeometry(25, 10, 60, 60);

@@ -68,7 +68,8 @@ void PackageStampPage::OnItemClicked(QModelIndex index)
     const unsigned price = static_cast<unsigned>(qMax(0, index.data(PackageModel::PriceRole).toInt()));
     ui->labelName->setText(
         commonui::FillTemplate(QStringLiteral("印章:%1"), {index.data(PackageModel::NameRole).toString()}));
-    ui->labelWorth->setText(commonui::FillTemplate(QStringLiteral("价值%1"), {packagepage::FormatBeans(price)}));
+    ui->labelWorth->setText(
+        commonui::FillTemplate(QStringLiteral("价值%1"), {packagepage::FormatBeans(price)}));
     ui->labelDuration->setText(commonui::FillTemplate(
         QStringLiteral("时效:%1分钟"), {QString::number(index.data(PackageModel::DurationRole).toInt())}));
 }
@@ -104,10 +105,9 @@ bool PackageStampPage::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     packagepage::FollowHover(m_pListView, m_pPreview, m_nHoveredRow, watched, event, [this](int row) {
         const QModelIndex index = m_pModel->index(row, 0);
-        return packagepage::CardText{index.data(PackageModel::IconPathRole).toString(),
-                                     index.data(PackageModel::NameRole).toString(),
-                                     index.data(PackageModel::ValueRole).toString(),
-                                     index.data(PackageModel::ExpiryRole).toString()};
+        return packagepage::CardText{
+            index.data(PackageModel::IconPathRole).toString(), index.data(PackageModel::NameRole).toString(),
+            index.data(PackageModel::ValueRole).toString(), index.data(PackageModel::ExpiryRole).toString()};
     });
     return QWidget::eventFilter(watched, event);
 }

@@ -86,23 +86,26 @@ inline void Populate(hostsim::HostSim& host)
     host.SetUser(hostsim::SimUser(10002, QStringLiteral("小明")));
     host.SetUser(hostsim::SimUser(10003, QStringLiteral("小红")));
     host.SetCommonGifts({Gift(1001, 10, QStringLiteral("玫瑰")), Gift(1002, 500, QStringLiteral("城堡")),
-                         Gift(1003, 3268621, QStringLiteral("火箭"), true), Gift(1004, 100, QStringLiteral("烟花")),
-                         Gift(1005, 200, QStringLiteral("跑车")), Gift(1006, 1, QStringLiteral("掌声"))});
+                         Gift(1003, 3268621, QStringLiteral("火箭"), true),
+                         Gift(1004, 100, QStringLiteral("烟花")), Gift(1005, 200, QStringLiteral("跑车")),
+                         Gift(1006, 1, QStringLiteral("掌声"))});
     host.SetAnimatedGift(1004, Animated(1, QStringLiteral("/anim/烟花.swf")));
     host.SetAnimatedGift(1005, Animated(2, QStringLiteral("/anim/跑车.svga")));
     host.SetStamps({Stamp(1, QStringLiteral("可爱"), 100, 60, QStringLiteral("/stamps/1.png")),
                     Stamp(2, QStringLiteral("霸气"), 200, 1440, QStringLiteral("/stamps/2.png")),
                     Stamp(3, QStringLiteral("土豪"), 1000000000, 10080, QStringLiteral("/stamps/3.png"))});
     host.SetFunctionProps({FunctionProp(7001), FunctionProp(7002)});
-    host.SetCoupons({Coupon(7001, 1, QStringLiteral("隐身卡券"), QStringLiteral("价值:500豆"),
-                            QStringLiteral("可兑换一张隐身卡")),
-                     Coupon(7003, 1, QStringLiteral("飞屏卡券"), QStringLiteral("价值:50豆"), QStringLiteral("飞屏")),
-                     Coupon(8001, 2, QStringLiteral("座驾券"), QStringLiteral("价值:3000豆"),
-                            QStringLiteral("体验座驾七天")),
-                     Coupon(8001, 3, QStringLiteral("座驾礼券"), QStringLiteral("价值:30豆"), QStringLiteral("同号礼券")),
-                     Coupon(9001, 3, QStringLiteral("玫瑰券"), QStringLiteral("价值:99豆"), QStringLiteral("玫瑰九十九朵")),
-                     Coupon(70001, 3, QStringLiteral("大礼券"), QStringLiteral("价值:1豆"), QStringLiteral("大礼")),
-                     Coupon(5, 4, QStringLiteral("未知券"), QStringLiteral("?"), QStringLiteral("?"))});
+    host.SetCoupons(
+        {Coupon(7001, 1, QStringLiteral("隐身卡券"), QStringLiteral("价值:500豆"),
+                QStringLiteral("可兑换一张隐身卡")),
+         Coupon(7003, 1, QStringLiteral("飞屏卡券"), QStringLiteral("价值:50豆"), QStringLiteral("飞屏")),
+         Coupon(8001, 2, QStringLiteral("座驾券"), QStringLiteral("价值:3000豆"),
+                QStringLiteral("体验座驾七天")),
+         Coupon(8001, 3, QStringLiteral("座驾礼券"), QStringLiteral("价值:30豆"), QStringLiteral("同号礼券")),
+         Coupon(9001, 3, QStringLiteral("玫瑰券"), QStringLiteral("价值:99豆"),
+                QStringLiteral("玫瑰九十九朵")),
+         Coupon(70001, 3, QStringLiteral("大礼券"), QStringLiteral("价值:1豆"), QStringLiteral("大礼")),
+         Coupon(5, 4, QStringLiteral("未知券"), QStringLiteral("?"), QStringLiteral("?"))});
 }
 
 // A one-colour PNG in `dir`, so that a painted pixel tells which picture it came from.

@@ -165,14 +165,29 @@ private slots:
         gift.m_strPreviewPath = QStringLiteral("/anim/1001.gif");
         gift.m_strValue = QStringLiteral("价值:10豆");
         gift.m_strExpiry = QStringLiteral("无限期");
-        QTest::newRow("gift card") << gift
-                                   << QVariantList{0, 0, 0, 0, 0, gift.m_strName, QString(),
-                                                   gift.m_strPreviewPath, gift.m_strValue, gift.m_strExpiry,
-                                                   QString()};
+        QTest::newRow("gift card") << gift << QVariantList{0,
+                                                           0,
+                                                           0,
+                                                           0,
+                                                           0,
+                                                           gift.m_strName,
+                                                           QString(),
+                                                           gift.m_strPreviewPath,
+                                                           gift.m_strValue,
+                                                           gift.m_strExpiry,
+                                                           QString()};
         const PackageItemInfo stamp = StampRow(3);
-        QTest::newRow("stamp") << stamp
-                               << QVariantList{0, 3, 3, 300, 60, stamp.m_strName, stamp.m_strIconPath, QString(),
-                                               stamp.m_strValue, stamp.m_strExpiry, QString()};
+        QTest::newRow("stamp") << stamp << QVariantList{0,
+                                                        3,
+                                                        3,
+                                                        300,
+                                                        60,
+                                                        stamp.m_strName,
+                                                        stamp.m_strIconPath,
+                                                        QString(),
+                                                        stamp.m_strValue,
+                                                        stamp.m_strExpiry,
+                                                        QString()};
         PackageItemInfo coupon;
         coupon.m_nKind = 2;
         coupon.m_nPropId = 8001;
@@ -329,7 +344,8 @@ private slots:
         card.SetShowParam(m_big, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
         QPointer<QMovie> first = card.findChild<QMovie*>();
         QVERIFY(first);
-        card.SetShowParam(m_small, QStringLiteral("名字"), QStringLiteral("价值:1豆"), QStringLiteral("无限期"));
+        card.SetShowParam(m_small, QStringLiteral("名字"), QStringLiteral("价值:1豆"),
+                          QStringLiteral("无限期"));
         QVERIFY(first);
         QCOMPARE(first->state(), QMovie::NotRunning);
         QCOMPARE(MovieProbe::FrameReceivers(first), 0);
@@ -340,7 +356,8 @@ private slots:
         QCOMPARE(movies.first()->fileName(), m_small);
         QVERIFY(movies.first()->state() != QMovie::NotRunning);
         QCOMPARE(MovieProbe::FrameReceivers(movies.first()), 1);
-        QCOMPARE(LinesOf(card), (QStringList{QStringLiteral("名字"), QStringLiteral("价值:1豆"), QStringLiteral("无限期")}));
+        QCOMPARE(LinesOf(card),
+                 (QStringList{QStringLiteral("名字"), QStringLiteral("价值:1豆"), QStringLiteral("无限期")}));
     }
 
     void frameFitsThePictureBox_data()

@@ -93,8 +93,9 @@ public:
 
     QWidget* PageWidget(int page) const
     {
-        return page == Gifts ? static_cast<QWidget*>(gifts)
-                             : page == Stamps ? static_cast<QWidget*>(stamps) : static_cast<QWidget*>(coupons);
+        return page == Gifts    ? static_cast<QWidget*>(gifts)
+               : page == Stamps ? static_cast<QWidget*>(stamps)
+                                : static_cast<QWidget*>(coupons);
     }
     PackageListView* Grid(int page) const
     {
@@ -102,7 +103,9 @@ public:
     }
     int SelectedRow(int page) const
     {
-        return page == Gifts ? gifts->SelectedRow() : page == Stamps ? stamps->SelectedRow() : coupons->SelectedRow();
+        return page == Gifts    ? gifts->SelectedRow()
+               : page == Stamps ? stamps->SelectedRow()
+                                : coupons->SelectedRow();
     }
     QAbstractButton* Button(int page) const
     {
@@ -125,7 +128,10 @@ public:
     }
 
     // Every recipient box in the dialog follows the host's current chat target.
-    void ChooseRecipient(hostsim::HostSim& host) { host.SendCurrentUserChanged(10002, QStringLiteral("小明")); }
+    void ChooseRecipient(hostsim::HostSim& host)
+    {
+        host.SendCurrentUserChanged(10002, QStringLiteral("小明"));
+    }
 
     // The same kind of update as at the start, with a changed list.
     void Update(int page, std::initializer_list<int> drop)
@@ -151,9 +157,10 @@ class SignalLog : public QObject
 public:
     explicit SignalLog(CGiftUIDlg* dialog)
     {
-        connect(dialog, &CGiftUIDlg::SigUseGiftInPackage, this, [this](uint32 to, int id, int count, bool flag) {
-            lines << QStringLiteral("gift %1 %2 %3 %4").arg(to).arg(id).arg(count).arg(flag);
-        });
+        connect(dialog, &CGiftUIDlg::SigUseGiftInPackage, this,
+                [this](uint32 to, int id, int count, bool flag) {
+                    lines << QStringLiteral("gift %1 %2 %3 %4").arg(to).arg(id).arg(count).arg(flag);
+                });
         connect(dialog, &CGiftUIDlg::SigUseStampInPackage, this,
                 [this](uint32 to, int id) { lines << QStringLiteral("stamp %1 %2").arg(to).arg(id); });
         connect(dialog, &CGiftUIDlg::SigUseCouponInPackage, this,
@@ -279,7 +286,7 @@ private slots:
         QTest::newRow("3 at 10 beans") << 2 << "3"
                                        << "30豆";
         QTest::newRow("6 x 3268621 beyond 32 bits, in ten-thousands") << 3 << "1314"
-                                                                       << "429496万 豆";
+                                                                      << "429496万 豆";
     }
 
     void typedCountsPriceTheGift()
@@ -339,8 +346,8 @@ private slots:
             << int(Stamps) << QStringList{"press", "recipient", "press", "row 1", "press"}
             << QStringList{"请选择印章", "请选择印章"} << QStringList{"stamp 10002 2"};
         QTest::newRow("stamps: then the user")
-            << int(Stamps) << QStringList{"row 1", "press", "recipient", "press"} << QStringList{"请选择用户!"}
-            << QStringList{"stamp 10002 2"};
+            << int(Stamps) << QStringList{"row 1", "press", "recipient", "press"}
+            << QStringList{"请选择用户!"} << QStringList{"stamp 10002 2"};
         QTest::newRow("coupons: no recipient needed")
             << int(Coupons) << QStringList{"press", "row 1", "press"} << QStringList{"请选择奖券"}
             << QStringList{"coupon 8001 2"};
@@ -495,13 +502,16 @@ private slots:
         QTest::addColumn<bool>("kept");
         for (int page : {Gifts, Stamps, Coupons}) {
             const int last = page == Gifts ? 4 : page == Stamps ? 2 : 3;
-            QTest::addRow("%s: the same list keeps the row", kPageNames[page]) << page << 1 << QList<int>{} << true;
-            QTest::addRow("%s: a later row dropped", kPageNames[page]) << page << 1 << QList<int>{last} << true;
+            QTest::addRow("%s: the same list keeps the row", kPageNames[page])
+                << page << 1 << QList<int>{} << true;
+            QTest::addRow("%s: a later row dropped", kPageNames[page])
+                << page << 1 << QList<int>{last} << true;
             QTest::addRow("%s: the selected last row dropped", kPageNames[page])
                 << page << last << QList<int>{last} << false;
             QTest::addRow("%s: the selected middle row dropped", kPageNames[page])
                 << page << 1 << QList<int>{1} << false;
-            QTest::addRow("%s: an earlier row dropped", kPageNames[page]) << page << 1 << QList<int>{0} << false;
+            QTest::addRow("%s: an earlier row dropped", kPageNames[page])
+                << page << 1 << QList<int>{0} << false;
         }
     }
 
@@ -587,7 +597,8 @@ private slots:
         QVERIFY(f.Exposed());
         auto* header = f.container->findChild<QWidget*>(QStringLiteral("GiftPanel_bg2"));
         QVERIFY(header);
-        const QList<QPushButton*> buttons = header->findChildren<QPushButton*>(QStringLiteral("Gift_Category_Tab"));
+        const QList<QPushButton*> buttons =
+            header->findChildren<QPushButton*>(QStringLiteral("Gift_Category_Tab"));
         QStringList titles;
         for (QPushButton* b : buttons)
             titles << b->text();
@@ -628,8 +639,7 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("row0"); // picture, name, value, expiry
         QTest::addColumn<QStringList>("row1");
-        QTest::newRow("gifts") << int(Gifts)
-                               << QStringList{"/anim/1006.gif", "掌声", "价值:1豆", "无限期"}
+        QTest::newRow("gifts") << int(Gifts) << QStringList{"/anim/1006.gif", "掌声", "价值:1豆", "无限期"}
                                << QStringList{"/anim/1002.gif", "城堡", "价值:500豆", "无限期"};
         QTest::newRow("stamps: their own picture")
             << int(Stamps) << QStringList{"/stamps/1.png", "可爱", "价值:100豆", "无限期"}
@@ -676,7 +686,8 @@ private slots:
         QTest::mouseMove(grid->viewport(), second);
         expectCardAt(second, row1);
 
-        QTest::mouseMove(grid->viewport(), QPoint(grid->viewport()->width() - 5, grid->viewport()->height() - 5));
+        QTest::mouseMove(grid->viewport(),
+                         QPoint(grid->viewport()->width() - 5, grid->viewport()->height() - 5));
         QVERIFY(!card->isVisible()); // empty space
         QTest::mouseMove(grid->viewport(), second);
         expectCardAt(second, row1); // the same cell again counts as new
