@@ -90,11 +90,11 @@ SYMBOLS = {"bolt": bolt, "car": car, "present": present}
 
 
 def picture(kind, size, sweep=None):
-    spec = KINDS[kind]
+    look = KINDS[kind]
     img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     draw = ImageDraw.Draw(img)
-    area = ticket(draw, size, spec["body"], spec["dark"])
-    SYMBOLS[spec["symbol"]](draw, area)
+    area = ticket(draw, size, look["body"], look["dark"])
+    SYMBOLS[look["symbol"]](draw, area)
     if sweep is not None:
         # A light band across the ticket, clipped to its opaque pixels.
         band = Image.new("RGBA", (size, size), (0, 0, 0, 0))
