@@ -149,6 +149,24 @@ public:
         Q_UNUSED(context)
     }
 
+    // The backpack's three pages, each on the gift panel's tab.
+    void Tour(DemoContext& context, const Shoot& shoot) override
+    {
+        if (!m_pDialog)
+            return;
+        context.window->Panels()->setCurrentWidget(m_pDialog->parentWidget());
+        for (QPushButton* tab : m_pDialog->findChildren<QPushButton*>(QStringLiteral("GiftPanel_Tab1")))
+            if (tab->text() == QStringLiteral("包裹"))
+                tab->click();
+        CPackageContainer* backpack = m_pDialog->GetPackageContainer();
+        const char* const pages[] = {"backpack-gifts", "backpack-stamps", "backpack-coupons"};
+        for (int i = 0; i < 3; ++i) {
+            backpack->setCurrentIndex(i);
+            shoot(QLatin1String(pages[i]), context.window);
+        }
+        m_pDialog->ChangeRoom(); // back to the first tabs
+    }
+
 private:
     void _Rebuild(bool privateChat)
     {
