@@ -52,13 +52,15 @@ QLabel* PictureOf(PackagePreview& card)
     return nullptr;
 }
 
-// How many connections a movie's frameChanged has (receivers() is protected).
-class MovieProbe : public QMovie
+// How many connections a movie's frameChanged has. receivers() is protected: a
+// pointer to it, formed through a derived class, may be applied to any QObject.
+class MovieProbe : public QObject
 {
 public:
-    static int FrameReceivers(QMovie* movie)
+    static int FrameReceivers(const QMovie* movie)
     {
-        return static_cast<MovieProbe*>(movie)->receivers(SIGNAL(frameChanged(int)));
+        int (QObject::*receivers)(const char*) const = &MovieProbe::receivers;
+        return (movie->*receivers)(SIGNAL(frameChanged(int)));
     }
 };
 
