@@ -4,6 +4,7 @@
 
 #include "ExtendWidgets/CTabWidget.h"
 #include "com/ComMan.h"
+#include "gift/BeanTotal.h"
 #include "gift/CategoryTabBar.h"
 #include "gift/GiftListViewModel.h"
 #include "gift/ItemInfo.h"
@@ -25,7 +26,7 @@ constexpr int kMallBackpackPage = 2;
 
 QString ValueText(unsigned beans)
 {
-    return commonui::FillTemplate(QStringLiteral("价值:%1"), {packagepage::FormatBeans(beans)});
+    return commonui::FillTemplate(QStringLiteral("价值:%1"), {beantotal::Format(beans)});
 }
 
 unsigned NonNegative(int value)

@@ -3,6 +3,7 @@
 #include <QIntValidator>
 #include <QVBoxLayout>
 
+#include "gift/BeanTotal.h"
 #include "gift/CGiftUIDlg.h"
 #include "gift/CUserCombox.h"
 #include "gift/GiftItemDelegate.h"
@@ -74,7 +75,7 @@ void PackageGiftPage::OnItemClicked(QModelIndex index)
     if (!index.isValid()) {
         m_nSelectedRow = -1;
         m_nGiftId = 0;
-        ui->m_pLabelPrice->setText(packagepage::FormatBeans(0));
+        ui->m_pLabelPrice->setText(beantotal::Format(0));
         ui->m_pLabelGiftNum->setText(QStringLiteral("0个"));
         return;
     }
@@ -83,7 +84,7 @@ void PackageGiftPage::OnItemClicked(QModelIndex index)
     m_uPrice = index.data(GiftListViewModel::PriceRole).toUInt();
     m_nOwnedCount = index.data(GiftListViewModel::CountRole).toInt();
     _FillCountBox();
-    ui->m_pLabelPrice->setText(packagepage::FormatBeans(m_uPrice));
+    ui->m_pLabelPrice->setText(beantotal::Format(m_uPrice));
     ui->m_pLabelGiftNum->setText(
         commonui::FillTemplate(QStringLiteral("%1个"), {QString::number(m_nOwnedCount)}));
 }
@@ -111,7 +112,7 @@ void PackageGiftPage::OnGiftCountChanged(QString text)
     bool ok = false;
     const unsigned count = text.toUInt(&ok, 10);
     if (ok)
-        ui->m_pLabelPrice->setText(packagepage::FormatBeans(quint64(m_uPrice) * count));
+        ui->m_pLabelPrice->setText(beantotal::Format(beantotal::Total(m_uPrice, count)));
 }
 
 void PackageGiftPage::OnSend()

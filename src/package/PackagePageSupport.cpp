@@ -9,7 +9,6 @@
 #include "gift/CGiftUIDlg.h"
 #include "gift/GiftPainting.h"
 #include "host/TextTemplate.h"
-#include "host/UtilFunction.h"
 #include "package/PackagePreview.h"
 #include "sdk/HostRecords.h"
 
@@ -44,13 +43,6 @@ QString ValidityText(const PropInPackage& item)
         return QStringLiteral("无限期");
     return commonui::FillTemplate(QStringLiteral("%1-%2"), {QString::fromStdString(item.startTime),
                                                             QString::fromStdString(item.endTime)});
-}
-
-QString FormatBeans(quint64 beans)
-{
-    if (beans <= 0xFFFFFFFFu)
-        return UtilFunction::FormatBeans(static_cast<unsigned>(beans));
-    return commonui::FillTemplate(QStringLiteral("%1万 豆"), {QString::number(beans / 10000u)});
 }
 
 void FollowHover(QListView* grid, PackagePreview* card, int& hoveredRow, QObject* watched, QEvent* event,

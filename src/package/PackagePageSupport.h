@@ -5,7 +5,6 @@
 
 #include <QModelIndex>
 #include <QString>
-#include <QtGlobal>
 #include <functional>
 
 class CGiftUIDlg;
@@ -30,10 +29,6 @@ void Tell(QWidget* page, const QString& text);
 
 // "无限期" for an item without a start time, else "<start>-<end>".
 QString ValidityText(const PropInPackage& item);
-
-// A bean amount of any size, written by the rule of UtilFunction::FormatBeans:
-// "%1豆" up to 900000000, whole ten-thousands "%1万 豆" above.
-QString FormatBeans(quint64 beans);
 
 // What the card shows for one row.
 struct CardText

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "gift/BeanTotal.h"
 #include "gift/CGiftUIDlg.h"
 #include "gift/CUserCombox.h"
 #include "host/TextTemplate.h"
@@ -68,8 +69,7 @@ void PackageStampPage::OnItemClicked(QModelIndex index)
     const unsigned price = static_cast<unsigned>(qMax(0, index.data(PackageModel::PriceRole).toInt()));
     ui->labelName->setText(
         commonui::FillTemplate(QStringLiteral("印章:%1"), {index.data(PackageModel::NameRole).toString()}));
-    ui->labelWorth->setText(
-        commonui::FillTemplate(QStringLiteral("价值%1"), {packagepage::FormatBeans(price)}));
+    ui->labelWorth->setText(commonui::FillTemplate(QStringLiteral("价值%1"), {beantotal::Format(price)}));
     ui->labelDuration->setText(commonui::FillTemplate(
         QStringLiteral("时效:%1分钟"), {QString::number(index.data(PackageModel::DurationRole).toInt())}));
 }
