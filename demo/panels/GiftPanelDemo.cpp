@@ -1,5 +1,7 @@
 // The gift panel in the demo room: room mode (or private chat), the sample catalogue,
-// a balance box, and every SigSendGift / SigFlashPreview written as a chat line.
+// a balance box, and every SigSendGift / SigFlashPreview written as a chat line. Its
+// backpack holds sample owned gifts, stamps and coupons; using one writes the signal
+// as a chat line too.
 
 #include <QCheckBox>
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -33,6 +36,70 @@ QToolButton#GiftPanel_GiftButton:hover { background: #65c0f9; }
 #GiftPanel_Preview_bg { background: rgba(255, 255, 255, 235); border: 1px solid #9cd3f7; border-radius: 4px; }
 QPushButton#common_button { background: #7dcbf9; color: white; border: none; border-radius: 3px; padding: 4px 14px; }
 )";
+
+PropInPackage Owned(std::uint32_t id, int count, const char* start = "", const char* end = "")
+{
+    PropInPackage item;
+    item.propId = id;
+    item.count = count;
+    item.startTime = start;
+    item.endTime = end;
+    return item;
+}
+
+QString Call(const char* signal, const QStringList& args)
+{
+    return QLatin1String(signal) + QLatin1Char('(') + args.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void Announce(RoomWindow* window, const QString& call, const QString& text)
+{
+    window->Chat()->AppendLine(CHtmlMsgTranslater::FormatSystemMsg(text.toHtmlEscaped(), ICON_CHAT_GIFT));
+    window->Log(call);
+}
+
+// The backpack of the sample user: gifts (a lucky one, one about to expire, a flash
+// and an SVGA one, whose animations play on every update), stamps and coupons of the
+// three kinds; a mall button in the header; the three signals as chat lines.
+void FillBackpack(CGiftUIDlg* dialog, RoomWindow* window)
+{
+    CPackageContainer* backpack = dialog->GetPackageContainer();
+    backpack->UpdateGiftInPackage({Owned(1001, 99), Owned(1003, 2), Owned(4004, 6), Owned(1005, 1),
+                                   Owned(1008, 3, "2024-06-01 00:00", "2024-06-08 00:00"),
+                                   Owned(1007, 70000)});
+    backpack->UpdateStampInPackage(
+        {Owned(1, 1), Owned(2, 3, "2024-06-01", "2024-06-30"), Owned(4, 2), Owned(6, 1, "2024-06-01", "")});
+    backpack->UpdateCouponInPackage({{Owned(7001, 1), 1},
+                                     {Owned(7002, 2, "2024-06-01", "2024-07-01"), 1},
+                                     {Owned(8001, 1), 2},
+                                     {Owned(9001, 5), 3},
+                                     {Owned(9002, 1), 3}});
+    auto* mall = new QPushButton(QStringLiteral("商城"));
+    mall->setObjectName(QStringLiteral("Gift_Category_Tab"));
+    backpack->addWidgetOnRight(mall);
+    QObject::connect(mall, &QPushButton::clicked, backpack, &CPackageContainer::OnClickedBuyPackage);
+
+    QObject::connect(dialog, &CGiftUIDlg::SigUseGiftInPackage, dialog,
+                     [window](uint32 to, int giftId, int count, bool fromPackage) {
+                         Announce(window,
+                                  Call("SigUseGiftInPackage",
+                                       {QString::number(to), QString::number(giftId), QString::number(count),
+                                        QLatin1String(fromPackage ? "true" : "false")}),
+                                  QStringLiteral("包裹：送出礼物 ") + QString::number(giftId) +
+                                      QStringLiteral(" x ") + QString::number(count) +
+                                      QStringLiteral(" 给 ") + QString::number(to));
+                     });
+    QObject::connect(dialog, &CGiftUIDlg::SigUseStampInPackage, dialog, [window](uint32 to, int stampId) {
+        Announce(window, Call("SigUseStampInPackage", {QString::number(to), QString::number(stampId)}),
+                 QStringLiteral("包裹：给 ") + QString::number(to) + QStringLiteral(" 盖印章 ") +
+                     QString::number(stampId));
+    });
+    QObject::connect(dialog, &CGiftUIDlg::SigUseCouponInPackage, dialog, [window](uint16 propId, int kind) {
+        Announce(window, Call("SigUseCouponInPackage", {QString::number(propId), QString::number(kind)}),
+                 QStringLiteral("包裹：使用奖券 ") + QString::number(propId) + QStringLiteral("（类别 ") +
+                     QString::number(kind) + QStringLiteral("）"));
+    });
+}
 
 class GiftPanelDemo : public DemoPanel
 {
@@ -82,6 +149,24 @@ public:
         Q_UNUSED(context)
     }
 
+    // The backpack's three pages, each on the gift panel's tab.
+    void Tour(DemoContext& context, const Shoot& shoot) override
+    {
+        if (!m_pDialog)
+            return;
+        context.window->Panels()->setCurrentWidget(m_pDialog->parentWidget());
+        for (QPushButton* tab : m_pDialog->findChildren<QPushButton*>(QStringLiteral("GiftPanel_Tab1")))
+            if (tab->text() == QStringLiteral("包裹"))
+                tab->click();
+        CPackageContainer* backpack = m_pDialog->GetPackageContainer();
+        const char* const pages[] = {"backpack-gifts", "backpack-stamps", "backpack-coupons"};
+        for (int i = 0; i < 3; ++i) {
+            backpack->setCurrentIndex(i);
+            shoot(QLatin1String(pages[i]), context.window);
+        }
+        m_pDialog->ChangeRoom(); // back to the first tabs
+    }
+
 private:
     void _Rebuild(bool privateChat)
     {
@@ -115,6 +200,7 @@ private:
                 QStringLiteral("预览动感礼物 %1").arg(id), ICON_CHAT_SYSTEM));
             window->Log(QStringLiteral("SigFlashPreview(%1)").arg(id));
         });
+        FillBackpack(m_pDialog, window);
     }
 
     DemoContext m_context;
