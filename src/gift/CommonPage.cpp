@@ -6,6 +6,7 @@
 #include "gift/CGiftUIDlg.h"
 #include "gift/CUserCombox.h"
 #include "gift/SendBarSupport.h"
+#include "host/ChildSignals.h"
 #include "ui_CommonPanel.h"
 
 CommonPage::CommonPage(QWidget* parent) : QWidget(parent), ui(new Ui::CommonPanel)
@@ -26,6 +27,7 @@ CommonPage::CommonPage(QWidget* parent) : QWidget(parent), ui(new Ui::CommonPane
 
 CommonPage::~CommonPage()
 {
+    commonui::DisconnectChildrenFrom(this);
     delete ui;
 }
 

@@ -6,6 +6,7 @@
 #include "gift/CGiftUIDlg.h"
 #include "gift/CUserCombox.h"
 #include "gift/SendBarSupport.h"
+#include "host/ChildSignals.h"
 #include "ui_LuckyPanel.h"
 
 LuckyPage::LuckyPage(QWidget* parent) : QWidget(parent), ui(new Ui::LuckyPanel)
@@ -25,6 +26,7 @@ LuckyPage::LuckyPage(QWidget* parent) : QWidget(parent), ui(new Ui::LuckyPanel)
 
 LuckyPage::~LuckyPage()
 {
+    commonui::DisconnectChildrenFrom(this);
     delete ui;
 }
 

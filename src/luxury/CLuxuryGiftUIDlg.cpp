@@ -12,6 +12,7 @@
 #include "gift/CAddWordsAlertDlg.h"
 #include "gift/CUserCombox.h"
 #include "host/CTextTable.h"
+#include "host/ChildSignals.h"
 #include "host/TextCodec.h"
 #include "host/TextTemplate.h"
 #include "luxury/CGiftLuxuryListWid.h"
@@ -107,6 +108,7 @@ CLuxuryGiftUIDlg::CLuxuryGiftUIDlg(QWidget* parent) : CCustomFrame(parent), ui(n
 
 CLuxuryGiftUIDlg::~CLuxuryGiftUIDlg()
 {
+    commonui::DisconnectChildrenFrom(this);
     delete ui;
 }
 

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "gift/CGiftUIDlg.h"
+#include "host/ChildSignals.h"
 #include "package/PackageListView.h"
 #include "package/PackageModel.h"
 #include "package/PackagePageSupport.h"
@@ -34,6 +35,7 @@ PackageCouponPage::PackageCouponPage(QWidget* parent) : QWidget(parent), ui(new 
 
 PackageCouponPage::~PackageCouponPage()
 {
+    commonui::DisconnectChildrenFrom(this);
     delete ui;
 }
 

@@ -9,6 +9,7 @@
 #include "gift/GiftItemDelegate.h"
 #include "gift/GiftListViewModel.h"
 #include "host/CTextTable.h"
+#include "host/ChildSignals.h"
 #include "host/TextTemplate.h"
 #include "package/PackageListView.h"
 #include "package/PackagePageSupport.h"
@@ -49,6 +50,7 @@ PackageGiftPage::PackageGiftPage(QWidget* parent) : QWidget(parent), ui(new Ui::
 
 PackageGiftPage::~PackageGiftPage()
 {
+    commonui::DisconnectChildrenFrom(this);
     delete ui;
 }
 

@@ -5,6 +5,7 @@
 #include "gift/BeanTotal.h"
 #include "gift/CGiftUIDlg.h"
 #include "gift/CUserCombox.h"
+#include "host/ChildSignals.h"
 #include "host/TextTemplate.h"
 #include "package/PackageListView.h"
 #include "package/PackageModel.h"
@@ -39,6 +40,7 @@ PackageStampPage::PackageStampPage(QWidget* parent) : QWidget(parent), ui(new Ui
 
 PackageStampPage::~PackageStampPage()
 {
+    commonui::DisconnectChildrenFrom(this);
     delete ui;
 }
 
