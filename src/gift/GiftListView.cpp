@@ -43,6 +43,20 @@ void GiftListView::SetBackgroundColor(const QColor& color)
     viewport()->update();
 }
 
+void GiftListView::showEvent(QShowEvent* event)
+{
+    QListView::showEvent(event);
+    if (auto* gifts = qobject_cast<GiftListViewModel*>(model()))
+        gifts->SetAnimationsPaused(false);
+}
+
+void GiftListView::hideEvent(QHideEvent* event)
+{
+    if (auto* gifts = qobject_cast<GiftListViewModel*>(model()))
+        gifts->SetAnimationsPaused(true);
+    QListView::hideEvent(event);
+}
+
 void GiftListView::mouseMoveEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->pos());

@@ -39,6 +39,9 @@ signals:
     void mouseLeave();
 
 protected:
+    // A hidden grid pauses its model's lucky-mark animations; showing it resumes them.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

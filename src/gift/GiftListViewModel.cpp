@@ -215,6 +215,14 @@ void GiftListViewModel::_Adopt(ItemInfo& item, bool loadImage)
         item.m_pixImage.load(item.m_strImagePath);
 }
 
+void GiftListViewModel::SetAnimationsPaused(bool paused)
+{
+    m_bAnimationsPaused = paused;
+    for (ItemInfo& item : m_vecItems)
+        if (QMovie* movie = item.Movie())
+            movie->setPaused(paused);
+}
+
 QPixmap GiftListViewModel::_MarkFrame(const ItemInfo& item) const
 {
     if (!item.m_pMovie) {
@@ -226,6 +234,8 @@ QPixmap GiftListViewModel::_MarkFrame(const ItemInfo& item) const
         if (movie->frameCount() > 1)
             connect(movie.get(), &QMovie::frameChanged, &item, &ItemInfo::OnFrameChanged);
         movie->start();
+        if (m_bAnimationsPaused)
+            movie->setPaused(true);
         item.m_pMovie = std::move(movie);
     }
     if (!item.m_pFrame)

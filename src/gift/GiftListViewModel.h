@@ -66,6 +66,10 @@ public:
     // the model or a valid parent.
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     void clear();
+    // Pauses (or resumes) every running lucky-mark animation: a grid out of sight
+    // does no animation work. Marks made while paused start paused.
+    void SetAnimationsPaused(bool paused);
+    bool AnimationsPaused() const { return m_bAnimationsPaused; }
 
 public slots:
     // Repaints the cell of the first row with this gift id in the remembered view.
@@ -78,5 +82,6 @@ private:
     QPixmap _Label(const ItemInfo& item) const;
 
     std::vector<ItemInfo> m_vecItems;
+    bool m_bAnimationsPaused = false;
     QPointer<QListView> m_pListView;
 };
