@@ -10,10 +10,10 @@
 #include "ExtendWidgets/CCustomMsgBox.h"
 #include "ExtendWidgets/CTabWidget.h"
 #include "com/ComMan.h"
+#include "gift/BeanTotal.h"
 #include "gift/CGiftContainer.h"
 #include "gift/CGiftPreview.h"
 #include "gift/CLuckyGiftContainer.h"
-#include "gift/BeanTotal.h"
 #include "gift/CSysPromptDlg.h"
 #include "gift/GiftListView.h"
 #include "gift/GiftListViewModel.h"
@@ -71,6 +71,19 @@ ItemInfo ItemOf(const CFlashGift& gift)
     item.m_strImagePath = gift.imagePath;
     return item;
 }
+
+// One grid row per gift that `keep` accepts, in catalogue order.
+template <class GiftPtr, class Keep>
+std::vector<ItemInfo> ItemsOf(const std::vector<GiftPtr>& gifts, Keep keep)
+{
+    std::vector<ItemInfo> items;
+    for (const GiftPtr& gift : gifts)
+        if (gift && keep(*gift))
+            items.push_back(ItemOf(*gift));
+    return items;
+}
+
+const auto kEveryGift = [](const auto&) { return true; };
 
 // The recipient's record in the user list that serves the room's kind; empty when
 // the list is missing, the user is not there or the kind is unknown.
@@ -268,14 +281,11 @@ void CGiftUIDlg::OnCommonTabIndexChanged(int index)
     std::vector<ItemInfo> items;
     if (record->categoryId == kRecommendCategory) {
         props->GetRecommendGifts(gifts);
-        for (const GiftInfoPtr& gift : gifts)
-            if (gift)
-                items.push_back(ItemOf(*gift));
+        items = ItemsOf(gifts, kEveryGift);
     } else {
         props->GetAllCommonGifts(gifts);
-        for (const GiftInfoPtr& gift : gifts)
-            if (gift && gift->categoryId == record->categoryId)
-                items.push_back(ItemOf(*gift));
+        const int category = record->categoryId;
+        items = ItemsOf(gifts, [category](const GiftInfo& gift) { return gift.categoryId == category; });
     }
     record->model->setData(items);
 }
@@ -290,10 +300,9 @@ void CGiftUIDlg::OnFlashTabIndexChanged(int index)
         return;
     std::vector<FlashGiftPtr> gifts;
     props->GetAllFlashGifts(gifts);
-    std::vector<ItemInfo> items;
-    for (const FlashGiftPtr& gift : gifts)
-        if (gift && gift->categoryId == record->categoryId)
-            items.push_back(ItemOf(*gift));
+    const int category = record->categoryId;
+    std::vector<ItemInfo> items =
+        ItemsOf(gifts, [category](const CFlashGift& gift) { return gift.categoryId == category; });
     record->model->setData(items);
 }
 
@@ -307,10 +316,7 @@ void CGiftUIDlg::OnLuckyTabIndexChanged(int index)
         return;
     std::vector<GiftInfoPtr> gifts;
     props->GetLuckyGifts(gifts);
-    std::vector<ItemInfo> items;
-    for (const GiftInfoPtr& gift : gifts)
-        if (gift)
-            items.push_back(ItemOf(*gift));
+    std::vector<ItemInfo> items = ItemsOf(gifts, kEveryGift);
     record->model->setData(items);
 }
 
@@ -556,7 +562,8 @@ void CGiftUIDlg::_Tell(const QString& text)
 
 bool CGiftUIDlg::_CheckBalance(quint64 total, bool privateChat)
 {
-    return privateChat ? beantotal::CheckImBeanBalance(total, this) : beantotal::CheckBeanBalance(total, this);
+    return privateChat ? beantotal::CheckImBeanBalance(total, this)
+                       : beantotal::CheckBeanBalance(total, this);
 }
 
 void CGiftUIDlg::OnSendClicked(uint32 dstUin, int propId, int propNum)
