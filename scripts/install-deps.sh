@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5webkit5-dev
   libbenchmark-dev
+  clang libclang-rt-dev
   fonts-wqy-microhei qt5-image-formats-plugins
 )
 

@@ -19,7 +19,8 @@ public:
 protected:
     void Record(const char* method, const QStringList& args = QStringList()) const
     {
-        m_core->Record(Call(m_name, method, args));
+        if (m_core->IsRecording())
+            m_core->Record(Call(m_name, method, args));
     }
     bool AutoAnswer() const
     {

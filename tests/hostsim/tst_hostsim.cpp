@@ -340,6 +340,21 @@ private slots:
         QCOMPARE(spy.last().at(0).toString(), expected);
     }
 
+    // Benchmarks and the fuzzers switch the record off: no call may be kept then,
+    // component or service, or the record grows without bound.
+    void callRecordOffKeepsNothing_data() { callRecordFormat_data(); }
+
+    void callRecordOffKeepsNothing()
+    {
+        QFETCH(Action, call);
+        m_sim->SetAutoAnswer(false);
+        m_sim->SetRecordCalls(false);
+        QSignalSpy spy(m_sim.get(), &HostSim::SigCall);
+        call();
+        QCOMPARE(m_sim->Calls(), QStringList());
+        QCOMPARE(spy.count(), 0);
+    }
+
     void callRecordQueries()
     {
         base::scoped_refptr<IPropData> data = com::Find<IPropData>();
