@@ -1,7 +1,6 @@
 #include "svga/CSMManager.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -63,15 +62,15 @@ bool CSMManager::_Attach()
 
 bool CSMManager::Enqueue(const CSvgaRecord& record)
 {
-    QMutexLocker locker(&m_queueLock);
+    std::unique_lock<std::mutex> locker(m_queueLock);
     m_queRequests.push_back(record);
-    m_condWake.wakeAll();
+    m_condWake.notify_all();
     return true;
 }
 
 int CSMManager::PendingCount() const
 {
-    QMutexLocker locker(&m_queueLock);
+    std::unique_lock<std::mutex> locker(m_queueLock);
     return static_cast<int>(m_queRequests.size());
 }
 
@@ -92,9 +91,9 @@ bool CSMManager::Write(const CSvgaRecord& record, int size)
 void CSMManager::Stop()
 {
     {
-        QMutexLocker locker(&m_queueLock);
+        std::unique_lock<std::mutex> locker(m_queueLock);
         m_bStopping = true;
-        m_condWake.wakeAll();
+        m_condWake.notify_all();
     }
     if (QThread::currentThread() != this)
         wait();
@@ -119,9 +118,8 @@ void CSMManager::run()
 
 bool CSMManager::_NextRequest(CSvgaRecord& front)
 {
-    QMutexLocker locker(&m_queueLock);
-    while (m_queRequests.empty() && !m_bStopping)
-        m_condWake.wait(&m_queueLock);
+    std::unique_lock<std::mutex> locker(m_queueLock);
+    m_condWake.wait(locker, [this] { return !m_queRequests.empty() || m_bStopping; });
     if (m_bStopping)
         return false;
     front = m_queRequests.front();
@@ -130,16 +128,16 @@ bool CSMManager::_NextRequest(CSvgaRecord& front)
 
 void CSMManager::_PopFront()
 {
-    QMutexLocker locker(&m_queueLock);
+    std::unique_lock<std::mutex> locker(m_queueLock);
     if (!m_queRequests.empty())
         m_queRequests.pop_front();
 }
 
 bool CSMManager::_WaitUnlessStopping(std::chrono::microseconds interval)
 {
-    QMutexLocker locker(&m_queueLock);
+    std::unique_lock<std::mutex> locker(m_queueLock);
     if (!m_bStopping)
-        m_condWake.wait(&m_queueLock, QDeadlineTimer(interval, Qt::PreciseTimer));
+        m_condWake.wait_for(locker, interval);
     return !m_bStopping;
 }
 

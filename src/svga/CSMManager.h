@@ -12,14 +12,14 @@
 // back and a busy one is not hammered. An attach that failed is retried on each poll, since
 // a service just started may create its segment a little later.
 
-#include <QMutex>
 #include <QSharedMemory>
 #include <QThread>
-#include <QWaitCondition>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
 
 #include "svga/CSvgaRecord.h"
 
@@ -68,9 +68,11 @@ private:
     bool _WaitUnlessStopping(std::chrono::microseconds interval);
     static void _StopAllTracked();
 
+    // Standard rather than Qt locking: the thread checker sees every hand-over of the
+    // queue, which it cannot through QMutex's paths inside Qt.
     std::deque<CSvgaRecord> m_queRequests;
-    mutable QMutex m_queueLock;
-    QWaitCondition m_condWake;
+    mutable std::mutex m_queueLock;
+    std::condition_variable m_condWake;
     bool m_bStopping = false;
     QSharedMemory m_sharedMemory;
     std::atomic<bool> m_bAttached{false};

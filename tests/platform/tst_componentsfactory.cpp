@@ -234,6 +234,39 @@ private slots:
         QCOMPARE(owner.threads, (QList<QThread*>{QThread::currentThread()}));
     }
 
+    // Several workers post while the GUI thread subscribes another observer and
+    // delivers: every message reaches the first owner once, on the GUI thread, and
+    // every completion is set. Run in the thread-checker build, this is the test of
+    // the centre's locking.
+    void concurrentPostsAreAllDeliveredOnce()
+    {
+        Owner owner;
+        owner.observer.Register(2, 1053);
+        constexpr int kWorkers = 4;
+        constexpr int kPostsEach = 50;
+        std::vector<std::shared_ptr<notify::CCompletionEvent>> done;
+        for (int i = 0; i < kWorkers * kPostsEach; ++i)
+            done.push_back(std::make_shared<notify::CCompletionEvent>());
+        std::vector<std::thread> workers;
+        for (int w = 0; w < kWorkers; ++w)
+            workers.emplace_back([w, &done] {
+                for (int i = 0; i < kPostsEach; ++i) {
+                    const int n = w * kPostsEach + i;
+                    com::NotifyCenter(2)->Post(2, 1053, MessageWithUin(static_cast<unsigned>(n)), done[n]);
+                }
+            });
+        Owner late;
+        late.observer.Register(2, 1053);
+        QCoreApplication::processEvents();
+        for (std::thread& worker : workers)
+            worker.join();
+        QTRY_COMPARE(owner.received.size(), kWorkers * kPostsEach);
+        for (const auto& event : done)
+            QTRY_VERIFY(event->IsSet());
+        QCOMPARE(owner.threads.count(QThread::currentThread()), kWorkers * kPostsEach);
+        QVERIFY(late.received.size() <= kWorkers * kPostsEach);
+    }
+
     void completionCountsEverySubscriber()
     {
         Owner a, b;
