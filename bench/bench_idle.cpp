@@ -5,12 +5,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMovie>
 #include <QPaintEvent>
 #include <QTimer>
 
+#include <QGraphicsRotation>
+
+#include "fucard/FlipView.h"
+#include "fucard/Picture.h"
+#include "fucard/Widget.h"
 #include "gift/GiftListView.h"
 #include "gift/GiftListViewModel.h"
 #include "gift/ItemInfo.h"
@@ -80,6 +86,54 @@ void BM_LuckyGridHidden(benchmark::State& state)
 }
 BENCHMARK(BM_LuckyGridShown)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LuckyGridHidden)->Iterations(2)->Unit(benchmark::kMillisecond);
+// The fortune card's flight window over the first second of its animation (growing
+// in, the turn, the light's schedule), shown against hidden: property steps of the
+// card (scale and turn) and light sweeps as frames, paints of the card's view.
+void RunCard(benchmark::State& state, bool hidden)
+{
+    // The card pictures are found from the client's install directory.
+    QDir::setCurrent(QDir(hostsim::HostSim::DefaultSampleDir()).filePath(QStringLiteral("install")));
+    Widget window;
+    if (!hidden)
+        window.show();
+    int frames = 0;
+    PaintCounter counter;
+    for (auto _ : state) {
+        window.SetCard(20 + static_cast<int>(state.iterations() % 5));
+        window.View()->viewport()->installEventFilter(&counter);
+        window.StartFlip();
+        Picture* picture = window.View()->CardPicture();
+        QObject::connect(picture, &QGraphicsObject::scaleChanged, [&frames] { ++frames; });
+        QObject::connect(picture->Rotation(), &QGraphicsRotation::angleChanged, [&frames] { ++frames; });
+        picture->startShadow(); // the light sweeps from the start, as it does from 1 s on
+        QPoint light = picture->LightPosition();
+        QTimer sampler; // light steps, sampled at its own tick
+        sampler.setInterval(Picture::kLightTickMs);
+        QObject::connect(&sampler, &QTimer::timeout, [&] {
+            if (picture->LightPosition() != light)
+                ++frames;
+            light = picture->LightPosition();
+        });
+        sampler.start();
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["paints_per_s"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+
+void BM_FortuneCardShown(benchmark::State& state)
+{
+    RunCard(state, false);
+}
+void BM_FortuneCardHidden(benchmark::State& state)
+{
+    RunCard(state, true);
+}
+BENCHMARK(BM_FortuneCardShown)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FortuneCardHidden)->Iterations(2)->Unit(benchmark::kMillisecond);
+
 // Floor: the event loop alone for the same second.
 void BM_Baseline_IdleLoop(benchmark::State& state)
 {

@@ -29,6 +29,7 @@ void FlipView::SetCard(int kind)
     delete m_pScene;
     m_pScene = scene;
     m_pPicture = picture;
+    picture->SetPaused(!isVisible());
     _FitPicture();
 }
 
@@ -42,6 +43,20 @@ void FlipView::Stop()
 {
     if (m_pPicture)
         m_pPicture->Stop();
+}
+
+void FlipView::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    if (m_pPicture)
+        m_pPicture->SetPaused(false);
+}
+
+void FlipView::hideEvent(QHideEvent* event)
+{
+    QGraphicsView::hideEvent(event);
+    if (m_pPicture)
+        m_pPicture->SetPaused(true);
 }
 
 void FlipView::resizeEvent(QResizeEvent* event)

@@ -23,6 +23,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A hidden view's card does no work (see Picture::SetPaused).
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void _FitPicture();

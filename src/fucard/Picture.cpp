@@ -82,6 +82,8 @@ void Picture::SetCard(int kind)
     connect(m_pLightOff, &QTimer::timeout, this, &Picture::stopShadow);
     m_pLightOn->start();
     m_pLightOff->start();
+    if (m_bPaused)
+        _PauseWork();
 }
 
 void Picture::_Clear()
@@ -115,8 +117,58 @@ QParallelAnimationGroup* Picture::_ScaleGroup(qreal from, qreal to)
 
 void Picture::Start()
 {
-    if (m_pSequence)
-        m_pSequence->start();
+    if (!m_pSequence)
+        return;
+    m_pSequence->start();
+    if (m_bPaused)
+        m_pSequence->pause();
+}
+
+void Picture::SetPaused(bool paused)
+{
+    if (paused == m_bPaused)
+        return;
+    m_bPaused = paused;
+    if (paused)
+        _PauseWork();
+    else
+        _ResumeWork();
+}
+
+void Picture::_PauseWork()
+{
+    if (m_pSequence && m_pSequence->state() == QAbstractAnimation::Running)
+        m_pSequence->pause();
+    auto hold = [](QTimer* timer, int& leftMs) {
+        leftMs = -1;
+        if (timer && timer->isActive()) {
+            leftMs = qMax(0, timer->remainingTime());
+            timer->stop();
+        }
+    };
+    hold(m_pLightOn, m_nLightOnLeftMs);
+    hold(m_pLightOff, m_nLightOffLeftMs);
+    m_bLightWasRunning = m_nLightTimer != 0;
+    if (m_nLightTimer != 0) {
+        killTimer(m_nLightTimer);
+        m_nLightTimer = 0;
+    }
+}
+
+void Picture::_ResumeWork()
+{
+    if (m_pSequence && m_pSequence->state() == QAbstractAnimation::Paused)
+        m_pSequence->resume();
+    auto release = [](QTimer* timer, int& leftMs) {
+        if (timer && leftMs >= 0)
+            timer->start(leftMs);
+        leftMs = -1;
+    };
+    release(m_pLightOn, m_nLightOnLeftMs);
+    release(m_pLightOff, m_nLightOffLeftMs);
+    if (m_bLightWasRunning && m_nLightTimer == 0)
+        m_nLightTimer = startTimer(kLightTickMs);
+    m_bLightWasRunning = false;
 }
 
 void Picture::Stop()
@@ -132,11 +184,20 @@ void Picture::Stop()
         m_pLightOn->stop();
     if (m_pLightOff)
         m_pLightOff->stop();
+    m_nLightOnLeftMs = m_nLightOffLeftMs = -1;
+    m_bLightWasRunning = false;
     stopShadow();
 }
 
 void Picture::startShadow()
 {
+    if (m_bPaused) {
+        // Starts sweeping when unpaused.
+        m_bLightWasRunning = true;
+        m_nLightX = kLightStart;
+        m_nLightY = kLightStart;
+        return;
+    }
     if (m_nLightTimer == 0)
         m_nLightTimer = startTimer(kLightTickMs);
     m_nLightX = kLightStart;
@@ -145,6 +206,7 @@ void Picture::startShadow()
 
 void Picture::stopShadow()
 {
+    m_bLightWasRunning = false;
     if (m_nLightTimer != 0) {
         killTimer(m_nLightTimer);
         m_nLightTimer = 0;

@@ -36,6 +36,11 @@ public:
     // Starts the sequence; Stop stops every animation, the light and its schedule.
     void Start();
     void Stop();
+    // While paused the card does no work: the sequence, the light and its schedule
+    // wait, and go on from where they stood when unpaused. Its view pauses it while
+    // hidden. A card set or started while paused waits too.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return m_bPaused; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -62,6 +67,8 @@ private:
     void _Clear();
     QParallelAnimationGroup* _ScaleGroup(qreal from, qreal to);
     void _PaintLight();
+    void _PauseWork();
+    void _ResumeWork();
 
     QPixmap m_pixShown;
     QPixmap m_pixClean;
@@ -78,4 +85,10 @@ private:
     // The light's schedule; stopped with the card.
     QTimer* m_pLightOn = nullptr;
     QTimer* m_pLightOff = nullptr;
+    bool m_bPaused = false;
+    // What a pause stopped: the schedule's remaining times (-1: not pending) and
+    // whether the light was sweeping.
+    int m_nLightOnLeftMs = -1;
+    int m_nLightOffLeftMs = -1;
+    bool m_bLightWasRunning = false;
 };

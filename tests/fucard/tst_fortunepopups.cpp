@@ -438,6 +438,60 @@ private slots:
         QCOMPARE(picture.ShownImage().toImage(), picture.CleanImage().toImage());
     }
 
+    // A hidden card does no work: the turn, the light and its schedule hold where
+    // they stood, and go on from there when the card is shown again.
+    void hiddenCardHoldsAndGoesOnWhenShown()
+    {
+        Widget window;
+        window.SetCard(21);
+        window.StartFlip();
+        window.show();
+        Picture* picture = window.View()->CardPicture();
+        QCOMPARE(picture->Sequence()->state(), QAbstractAnimation::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(picture->IsLightRunning(), 3000);
+
+        window.hide();
+        QVERIFY(picture->IsPaused());
+        QCOMPARE(picture->Sequence()->state(), QAbstractAnimation::Paused);
+        QVERIFY(!picture->IsLightRunning());
+        for (QTimer* timer : picture->findChildren<QTimer*>())
+            QVERIFY(!timer->isActive());
+        const int heldAt = picture->Sequence()->currentTime();
+        const QPoint lightAt = picture->LightPosition();
+        QTest::qWait(4 * Picture::kLightTickMs);
+        QCOMPARE(picture->Sequence()->currentTime(), heldAt);
+        QCOMPARE(picture->LightPosition(), lightAt);
+
+        window.show();
+        QVERIFY(!picture->IsPaused());
+        QCOMPARE(picture->Sequence()->state(), QAbstractAnimation::Running);
+        QVERIFY(picture->IsLightRunning());
+        QTRY_VERIFY(picture->LightPosition() != lightAt);
+        // The rest of the schedule still comes: the light stops, the sequence ends.
+        QTRY_VERIFY_WITH_TIMEOUT(!picture->IsLightRunning(), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(picture->Sequence()->state(), QAbstractAnimation::Stopped, 3000);
+    }
+
+    // A card set and started before its window shows waits for the show.
+    void cardSetWhileHiddenWaitsForTheShow()
+    {
+        Widget window;
+        window.SetCard(20);
+        window.StartFlip();
+        Picture* picture = window.View()->CardPicture();
+        QVERIFY(picture->IsPaused());
+        QCOMPARE(picture->Sequence()->state(), QAbstractAnimation::Paused);
+        QCOMPARE(picture->Sequence()->currentTime(), 0);
+        picture->startShadow(); // a light asked for while hidden waits as well
+        QVERIFY(!picture->IsLightRunning());
+        QTest::qWait(2 * Picture::kLightTickMs);
+        QCOMPARE(picture->LightPosition(), QPoint(Picture::kLightStart, Picture::kLightStart));
+        window.show();
+        QCOMPARE(picture->Sequence()->state(), QAbstractAnimation::Running);
+        QVERIFY(picture->IsLightRunning());
+        QTRY_VERIFY(picture->Sequence()->currentTime() > 0);
+    }
+
     void stopAndCloseStopsEverything()
     {
         QPointer<Widget> window = new Widget;
