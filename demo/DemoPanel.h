@@ -22,6 +22,25 @@ struct DemoContext
     RoomWindow* window = nullptr;
 };
 
+// What a walk-through found: one line per check, and whether all passed.
+class WalkLog
+{
+public:
+    void Check(bool ok, const QString& what);
+    const std::vector<QString>& Lines() const { return m_lines; }
+    int Failures() const { return m_failures; }
+
+private:
+    std::vector<QString> m_lines;
+    int m_failures = 0;
+};
+
+// Answers the next modal dialog the library opens (a refusal, a confirmation) as a
+// user would: `answer` gets the dialog once it is up, and must close it. Returns
+// at once; the answer comes from the event loop of the modal dialog itself. Gives up
+// after `timeoutMs`.
+void AnswerNextModal(std::function<void(QWidget* dialog)> answer, int timeoutMs = 5000);
+
 class DemoPanel
 {
 public:
@@ -40,6 +59,9 @@ public:
     // time and hands each to `shoot` with a short name; closes them afterwards.
     using Shoot = std::function<void(const QString& name, QWidget* widget)>;
     virtual void Tour(DemoContext& context, const Shoot& shoot) { (void)context, (void)shoot; }
+    // For --walkthrough: drives the panel's main paths as a user would (clicks, modal
+    // answers) and checks what reached the host's call record.
+    virtual void WalkThrough(DemoContext& context, WalkLog& log) { (void)context, (void)log; }
 };
 
 using DemoPanelFactory = std::function<std::unique_ptr<DemoPanel>()>;

@@ -1,5 +1,6 @@
 #include "RoomWindow.h"
 
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include <CommonUI/CommonUI.h>
 
@@ -153,6 +155,20 @@ QStringList RoomWindow::RunTour(const QString& dir)
     for (const auto& panel : m_demoPanels)
         panel->Tour(m_context, save);
     return written;
+}
+
+int RoomWindow::RunWalkThrough()
+{
+    WalkLog log;
+    for (const auto& panel : m_demoPanels) {
+        const std::size_t before = log.Lines().size();
+        panel->WalkThrough(m_context, log);
+        for (std::size_t i = before; i < log.Lines().size(); ++i)
+            std::printf("walk-through [%s] %s\n", qPrintable(panel->Title()), qPrintable(log.Lines()[i]));
+    }
+    std::printf("walk-through: %d checks, %d failed\n", static_cast<int>(log.Lines().size()), log.Failures());
+    std::fflush(stdout);
+    return log.Lines().empty() ? 1 : log.Failures();
 }
 
 void RoomWindow::_BuildPanels()

@@ -36,6 +36,9 @@ public:
     // Writes one PNG per panel tab (the whole window with that tab shown) and per
     // extra view the panels open into `dir`; returns the files written.
     QStringList RunTour(const QString& dir);
+    // Drives every panel's walk-through (see DemoPanel::WalkThrough); returns the
+    // number of failed checks and writes every check to standard output.
+    int RunWalkThrough();
 
 private:
     void _BuildMenus();

@@ -1,6 +1,9 @@
 // commonui-demo: a room window backed by the in-memory host and the sample data.
 //   --screenshot FILE   render the window once it is ready, write FILE (PNG), exit
 //   --tour DIR          open each panel in turn and write one PNG per panel into DIR, exit
+//   --walkthrough       drive every panel's main paths (one gift sent end to end,
+//                       refusals, confirmations) and check the host's call record, exit
+//                       (with --tour: after the pictures)
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -27,6 +30,9 @@ int main(int argc, char** argv)
     QCommandLineOption tour(QStringLiteral("tour"), QStringLiteral("Open each panel in turn, write one PNG per panel into DIR, exit."),
                             QStringLiteral("dir"));
     parser.addOption(tour);
+    QCommandLineOption walkthrough(QStringLiteral("walkthrough"),
+                                   QStringLiteral("Drive every panel's main paths, check the host's call record, exit."));
+    parser.addOption(walkthrough);
     parser.process(app);
     // Output paths are taken relative to where the demo was started, before it moves
     // to the client's install directory.
@@ -48,13 +54,22 @@ int main(int argc, char** argv)
     window.show();
     window.PlayConversation();
 
-    if (parser.isSet(tour)) {
-        const QString dir = tourDir;
-        auto run = [&window, dir] {
-            QTimer::singleShot(500, &window, [&window, dir] {
-                const QStringList files = window.RunTour(dir);
-                std::printf("tour: %d pictures written to %s\n", static_cast<int>(files.size()), qPrintable(dir));
-                QApplication::exit(files.isEmpty() ? 1 : 0);
+    if (parser.isSet(tour) || parser.isSet(walkthrough)) {
+        const QString dir = parser.isSet(tour) ? tourDir : QString();
+        const bool walk = parser.isSet(walkthrough);
+        auto run = [&window, dir, walk] {
+            QTimer::singleShot(500, &window, [&window, dir, walk] {
+                int failures = 0;
+                if (!dir.isEmpty()) {
+                    const QStringList files = window.RunTour(dir);
+                    std::printf("tour: %d pictures written to %s\n", static_cast<int>(files.size()),
+                                qPrintable(dir));
+                    std::fflush(stdout);
+                    failures += files.isEmpty() ? 1 : 0;
+                }
+                if (walk)
+                    failures += window.RunWalkThrough();
+                QApplication::exit(failures == 0 ? 0 : 1);
             });
         };
         if (window.Chat()->IsReady())

@@ -4,6 +4,9 @@
 // as a chat line too.
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QScreen>
+#include <optional>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,6 +104,45 @@ void FillBackpack(CGiftUIDlg* dialog, RoomWindow* window)
     });
 }
 
+// What a client does with SigSendGift: buys through the props controller, takes the
+// beans off the balance, and asks for the full-screen animation of an SVGA gift.
+void Purchase(hostsim::HostSim* host, CGiftUIDlg* dialog, bool privateChat, uint32 to, int propId, int count,
+              bool marquee)
+{
+    base::scoped_refptr<IPropsController> props = com::Find<IPropsController>();
+    if (IPropSender* sender = props ? props->GetPropSender() : nullptr)
+        sender->SendProp(to, propId, count, marquee, QString(), 0);
+    base::scoped_refptr<IPropData> data = com::Find<IPropData>();
+    if (GiftInfoPtr gift = data ? data->GetGiftInfo(propId) : nullptr) {
+        const quint64 total = quint64(qMax(gift->price, 0)) * quint64(qMax(count, 0));
+        const quint64 balance = privateChat ? host->ImBeanBalance() : host->BeanBalance();
+        const unsigned left = static_cast<unsigned>(balance > total ? balance - total : 0);
+        if (privateChat)
+            host->SetImBeanBalance(left);
+        else
+            host->SetBeanBalance(left);
+        dialog->SetUserBeans(left);
+    }
+    FlashGiftPtr animation = data ? data->GetAnimatedGift(propId) : nullptr;
+    base::scoped_refptr<ISvgaController> svga = com::Find<ISvgaController>();
+    if (animation && animation->kind == 2 && svga) {
+        const QRect screen = dialog->screen() ? dialog->screen()->geometry() : QRect(0, 0, 1920, 1080);
+        svga->Play(animation->svgaPath.toStdString(), screen.center().x(), screen.center().y());
+    }
+}
+
+// Answers a refusal box and remembers that one came.
+std::function<void(QWidget*)> Dismiss(bool* shown)
+{
+    return [shown](QWidget* dialog) {
+        *shown = true;
+        if (auto* box = qobject_cast<QDialog*>(dialog))
+            box->reject();
+        else
+            dialog->close();
+    };
+}
+
 class GiftPanelDemo : public DemoPanel
 {
 public:
@@ -126,6 +168,8 @@ public:
         layout->addLayout(m_pSlot, 1);
         _Rebuild(false);
 
+        m_pPrivate = privateChat;
+        m_pBeans = beans;
         QObject::connect(privateChat, &QCheckBox::toggled, page, [this](bool on) { _Rebuild(on); });
         QObject::connect(beans, QOverload<int>::of(&QSpinBox::valueChanged), page, [this](int value) {
             m_context.host->SetBeanBalance(static_cast<unsigned>(value));
@@ -147,6 +191,70 @@ public:
                 m_pDialog->ChangeRoom();
         });
         Q_UNUSED(context)
+    }
+
+    // The road of one gift, in room mode and in private chat, with the refusals and
+    // the confirmation of a large total.
+    void WalkThrough(DemoContext& context, WalkLog& log) override
+    {
+        hostsim::HostSim* host = context.host;
+        context.window->Panels()->setCurrentWidget(m_pDialog->parentWidget());
+        const unsigned to = 10002;
+        const int gift = 1008; // 10000 beans, with an SVGA animation
+        auto sends = [host] { return host->CountCalls(QStringLiteral("IPropSender.SendProp(")); };
+        auto setBalance = [this, host](unsigned beans) {
+            host->SetBeanBalance(beans);
+            host->SetImBeanBalance(beans);
+            m_pBeans->setValue(static_cast<int>(beans));
+        };
+
+        setBalance(1000000);
+        const int plays = host->CountCalls(QStringLiteral("ISvgaController.Play("));
+        m_pDialog->OnSendClicked(to, gift, 1);
+        log.Check(host->HasCall(QStringLiteral("IPropSender.SendProp(10002, 1008, 1, false, \"\", 0)")),
+                  QStringLiteral("room mode: a gift to 10002 is bought through the props controller"));
+        log.Check(host->BeanBalance() == 990000, QStringLiteral("room mode: the balance drops by the price"));
+        log.Check(host->CountCalls(QStringLiteral("ISvgaController.Play(")) == plays + 1,
+                  QStringLiteral("room mode: the gift's full-screen animation is requested"));
+
+        int before = sends();
+        bool refused = false;
+        setBalance(0);
+        AnswerNextModal(Dismiss(&refused));
+        m_pDialog->OnSendClicked(to, gift, 1);
+        log.Check(refused && sends() == before, QStringLiteral("refusal: not enough beans, nothing bought"));
+
+        setBalance(1000000);
+        const std::optional<hostsim::SimUser> leaver = host->User(10003);
+        host->RemoveUser(10003);
+        refused = false;
+        AnswerNextModal(Dismiss(&refused));
+        m_pDialog->OnSendClicked(10003, gift, 1);
+        log.Check(refused && sends() == before, QStringLiteral("refusal: the recipient left, nothing bought"));
+        if (leaver)
+            host->SetUser(*leaver);
+
+        setBalance(10000000);
+        bool confirmed = false;
+        AnswerNextModal([&confirmed](QWidget* dialog) {
+            confirmed = dialog->inherits("CSysPromptDlg");
+            for (QCheckBox* marquee : dialog->findChildren<QCheckBox*>())
+                marquee->setChecked(true);
+            if (auto* prompt = qobject_cast<QDialog*>(dialog))
+                prompt->accept();
+        });
+        m_pDialog->OnSendClicked(to, gift, 50);
+        log.Check(confirmed && host->HasCall(QStringLiteral("IPropSender.SendProp(10002, 1008, 50, true, \"\", 0)")),
+                  QStringLiteral("500000 beans: confirmed with the marquee option, bought with it"));
+
+        m_pPrivate->setChecked(true);
+        setBalance(100000);
+        before = sends();
+        m_pDialog->OnSendClicked(to, 1001, 1);
+        log.Check(sends() == before + 1 && host->ImBeanBalance() < 100000,
+                  QStringLiteral("private chat: a gift is bought with the chat balance"));
+        m_pPrivate->setChecked(false);
+        setBalance(1234567);
     }
 
     // The backpack's three pages, each on the gift panel's tab.
@@ -177,8 +285,10 @@ private:
         m_pDialog->SetUserBeans(m_context.host->BeanBalance());
         m_pSlot->addWidget(m_pDialog);
         RoomWindow* window = m_context.window;
+        hostsim::HostSim* host = m_context.host;
+        CGiftUIDlg* dialog = m_pDialog;
         QObject::connect(m_pDialog, &CGiftUIDlg::SigSendGift, m_pDialog,
-                         [window](uint32 to, int propId, int count, bool marquee) {
+                         [window, host, dialog, privateChat](uint32 to, int propId, int count, bool marquee) {
                              QString nick;
                              UtilFunction::GetUserNick(to, nick);
                              const QString text =
@@ -194,6 +304,7 @@ private:
                                              .arg(propId)
                                              .arg(count)
                                              .arg(marquee ? "true" : "false"));
+                             Purchase(host, dialog, privateChat, to, propId, count, marquee);
                          });
         QObject::connect(m_pDialog, &CGiftUIDlg::SigFlashPreview, m_pDialog, [window](int id) {
             window->Chat()->AppendLine(CHtmlMsgTranslater::FormatSystemMsg(
@@ -205,6 +316,8 @@ private:
 
     DemoContext m_context;
     QVBoxLayout* m_pSlot = nullptr;
+    QCheckBox* m_pPrivate = nullptr;
+    QSpinBox* m_pBeans = nullptr;
     QPointer<CGiftUIDlg> m_pDialog;
 };
 

@@ -4,6 +4,7 @@
 // shows its card; sending runs the checks and the words dialog, and what the host's
 // prop sender received is written to the chat and the call log.
 
+#include <QComboBox>
 #include <QCursor>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -13,7 +14,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <CommonUI/CommonUI.h>
@@ -109,6 +112,51 @@ public:
             if (m_pDialog)
                 m_pDialog->ChangeRoom();
         });
+    }
+
+    // A luxury gift to the chat target, sent with words through the words dialog.
+    void WalkThrough(DemoContext& context, WalkLog& log) override
+    {
+        hostsim::HostSim* host = context.host;
+        _Open();
+        host->SetBeanBalance(10000000);
+        m_pDialog->SetUserBeans(10000000);
+        host->SendCurrentUserChanged(10002, host->User(10002) ? host->User(10002)->nick : QString());
+        auto* list = m_pDialog->findChild<QListWidget*>(QStringLiteral("GiftLuxry_ListWidget"));
+        log.Check(list && list->count() > 0, QStringLiteral("the luxury gifts are listed"));
+        if (!list || list->count() == 0)
+            return;
+        list->setCurrentRow(0);
+        if (auto* count = m_pDialog->findChild<QComboBox*>(QStringLiteral("GiftLuxury_Count")))
+            count->setCurrentText(QStringLiteral("1"));
+        bool asked = false;
+        QString seen;
+        AnswerNextModal([&asked, &seen](QWidget* dialog) {
+            asked = dialog->inherits("CAddWordsAlertDlg");
+            seen = QLatin1String(dialog->metaObject()->className());
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                seen += QLatin1Char(' ') + label->text();
+            if (auto* words = dialog->findChild<QTextEdit*>(QStringLiteral("edit_words")))
+                words->setPlainText(QStringLiteral("祝你生日快乐"));
+            if (!QMetaObject::invokeMethod(dialog, "OnYes"))
+                dialog->close();
+        });
+        const int before = host->CountCalls(kSendProp);
+
+        auto* send = m_pDialog->findChild<QToolButton*>(QStringLiteral("GiftLuxry_GiftButton"));
+        if (send)
+            send->click();
+        QString sent;
+        for (const QString& call : host->Calls())
+            if (call.startsWith(kSendProp))
+                sent = call;
+        log.Check(asked && host->CountCalls(kSendProp) == before + 1 &&
+                      sent.startsWith(kSendProp + QStringLiteral("10002, 3001, 1, ")) &&
+                      sent.contains(QStringLiteral("\"祝你生日快乐\"")),
+                  QStringLiteral("sent to 10002 with the words typed in the words dialog%1")
+                      .arg(asked ? QString() : QStringLiteral(" (instead: %1)").arg(seen)));
+        m_pDialog->close();
+        host->SetBeanBalance(1234567);
     }
 
     void Tour(DemoContext& context, const Shoot& shoot) override
