@@ -139,6 +139,10 @@ void RoomWindow::Log(const QString& text)
 QStringList RoomWindow::RunTour(const QString& dir)
 {
     QDir().mkpath(dir);
+    // Pictures of an earlier tour would mix with this one's numbering.
+    QDir folder(dir);
+    for (const QString& old : folder.entryList({QStringLiteral("[0-9][0-9]-*.png")}, QDir::Files))
+        folder.remove(old);
     QStringList written;
     int n = 0;
     auto save = [&](const QString& name, QWidget* widget) {

@@ -5,12 +5,14 @@
 // to the pages of the host's configuration. Font choices are kept across restarts.
 
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -183,7 +185,35 @@ public:
         });
     }
 
+    // The picker (its grids filled by the background loading) and the font bar.
+    void Tour(DemoContext& context, const Shoot& shoot) override
+    {
+        if (!m_pBtEmotion)
+            return;
+        QTabWidget* tabs = context.window->Panels();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(m_pBtEmotion))
+                tabs->setCurrentIndex(i);
+        _OpenPicker();
+        Wait(1500); // a few loading ticks
+        shoot(QStringLiteral("emoticon-picker"), CEmotionDlg::Instance());
+        CEmotionDlg::Instance()->hide();
+        if (m_pBtFont) {
+            m_pBtFont->click();
+            Wait(100);
+            shoot(QStringLiteral("font-bar"), m_pFontDlg);
+            m_pFontDlg->hide();
+        }
+    }
+
 private:
+    static void Wait(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
     // The host connects before every showing: the picker drops its receivers after
     // each pick. The first opening starts the loading, so the grids fill while open.
     void _OpenPicker()

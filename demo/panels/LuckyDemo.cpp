@@ -5,8 +5,10 @@
 // ranking re-sort or, with a ranking that leaves the user out, the insertion) and
 // restart the countdown.
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -69,6 +71,27 @@ public:
         menu->addAction(QStringLiteral("幸运金宝：我的贡献 +%1").arg(kRaise), [this] { _RaiseMyScore(); });
         menu->addAction(QStringLiteral("幸运金宝：重新开始倒计时"), [this] { _Feed(m_bWithMe); });
         menu->addAction(QStringLiteral("幸运金宝：载入不含我的排行"), [this] { _Feed(false); });
+    }
+
+    // The ranking, opened by a left click on the treasure box.
+    void Tour(DemoContext& context, const Shoot& shoot) override
+    {
+        if (!m_pPanel)
+            return;
+        Q_UNUSED(context)
+        const QPoint centre = m_pPanel->rect().center();
+        const QPoint global = m_pPanel->mapToGlobal(centre);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(m_pPanel, &press);
+        QCoreApplication::sendEvent(m_pPanel, &release);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->inherits("CLuckyGiftDlg") && top->isVisible()) {
+                shoot(QStringLiteral("lucky-ranking"), top);
+                top->hide();
+            }
+        }
     }
 
 private:

@@ -6,12 +6,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -72,6 +74,23 @@ public:
             m_pDialog->show();
         });
         return page;
+    }
+
+    // The week-star page, as its button opens it.
+    void Tour(DemoContext& context, const Shoot& shoot) override
+    {
+        auto* button = context.window->findChild<QPushButton*>(QStringLiteral("DemoWeekStarButton"));
+        if (!button)
+            return;
+        context.window->Panels()->setCurrentWidget(button->parentWidget());
+        button->click();
+        QEventLoop loop; // the page loads in the background
+        QTimer::singleShot(800, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (m_pDialog) {
+            shoot(QStringLiteral("weekstar-page"), m_pDialog);
+            m_pDialog->hide();
+        }
     }
 
 private:
