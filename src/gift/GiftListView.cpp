@@ -48,6 +48,30 @@ void GiftListView::showEvent(QShowEvent* event)
     QListView::showEvent(event);
     if (auto* gifts = qobject_cast<GiftListViewModel*>(model()))
         gifts->SetAnimationsPaused(false);
+    _UpdateMarksInSight();
+}
+
+void GiftListView::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    _UpdateMarksInSight();
+}
+
+void GiftListView::updateGeometries()
+{
+    QListView::updateGeometries();
+    _UpdateMarksInSight();
+}
+
+void GiftListView::_UpdateMarksInSight()
+{
+    auto* gifts = qobject_cast<GiftListViewModel*>(model());
+    if (!gifts)
+        return;
+    const QRect sight = viewport()->rect();
+    gifts->SetRowsInSight([this, gifts, sight](int row) {
+        return visualRect(gifts->index(row, 0)).intersects(sight);
+    });
 }
 
 void GiftListView::hideEvent(QHideEvent* event)

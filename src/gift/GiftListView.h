@@ -40,8 +40,11 @@ signals:
 
 protected:
     // A hidden grid pauses its model's lucky-mark animations; showing it resumes them.
+    // Marks of cells scrolled out of sight pause too, until scrolled back.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override; // after every layout and resize
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -51,6 +54,7 @@ private slots:
 
 private:
     void _InstallDelegate(bool lucky);
+    void _UpdateMarksInSight();
 
     GiftItemDelegate* m_pDelegate = nullptr;
     int m_nHoverRow = -1;

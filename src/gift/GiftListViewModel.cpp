@@ -10,6 +10,9 @@
 
 namespace {
 
+// Marks a lucky-mark movie whose cell is scrolled out of sight.
+const char kOutOfSight[] = "commonui_outOfSight";
+
 const char kFallbackLabelPath[] = "./res/skins/default/image/luckeygift/spe_lucky_label.png";
 
 // The animation beside a catalogue picture: the same file name with ".gif" as its
@@ -220,7 +223,23 @@ void GiftListViewModel::SetAnimationsPaused(bool paused)
     m_bAnimationsPaused = paused;
     for (ItemInfo& item : m_vecItems)
         if (QMovie* movie = item.Movie())
-            movie->setPaused(paused);
+            movie->setPaused(paused || movie->property(kOutOfSight).toBool());
+}
+
+void GiftListViewModel::SetRowsInSight(const std::function<bool(int)>& inSight)
+{
+    for (std::size_t row = 0; row < m_vecItems.size(); ++row) {
+        ItemInfo& item = m_vecItems[row];
+        if (item.Movie())
+            _ApplyPause(item, !inSight(static_cast<int>(row)));
+    }
+}
+
+void GiftListViewModel::_ApplyPause(ItemInfo& item, bool outOfSight)
+{
+    // Kept on the movie, which moves with its row.
+    item.Movie()->setProperty(kOutOfSight, outOfSight);
+    item.Movie()->setPaused(m_bAnimationsPaused || outOfSight);
 }
 
 QPixmap GiftListViewModel::_MarkFrame(const ItemInfo& item) const

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QPixmap>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 #include "commonui_export.h"
@@ -70,6 +71,9 @@ public:
     // does no animation work. Marks made while paused start paused.
     void SetAnimationsPaused(bool paused);
     bool AnimationsPaused() const { return m_bAnimationsPaused; }
+    // Pauses the marks of the rows `inSight` says are scrolled out of the view's sight
+    // and resumes the others (unless all are paused): only cells one can see animate.
+    void SetRowsInSight(const std::function<bool(int row)>& inSight);
 
 public slots:
     // Repaints the cell of the first row with this gift id in the remembered view.
@@ -78,6 +82,7 @@ public slots:
 private:
     int _FindRow(int id) const;
     void _Adopt(ItemInfo& item, bool loadImage);
+    void _ApplyPause(ItemInfo& item, bool outOfSight);
     QPixmap _MarkFrame(const ItemInfo& item) const;
     QPixmap _Label(const ItemInfo& item) const;
 

@@ -1,5 +1,6 @@
 // A grid out of sight does no animation work: its lucky marks pause while it is
-// hidden and go on when it is shown again.
+// hidden and go on when it is shown again; marks of cells scrolled out of the view
+// pause until scrolled back.
 
 #include <QMovie>
 #include <QtTest>
@@ -54,6 +55,52 @@ private slots:
         QCOMPARE(movie->state(), QMovie::Running);
         QTRY_VERIFY(frames.count() >= 1);
         view.hide();
+    }
+
+    void marksScrolledOutOfSightPause()
+    {
+        hostsim::HostSim host;
+        QVERIFY(host.LoadSampleData(hostsim::HostSim::DefaultSampleDir()));
+        host.Install();
+
+        GiftListView view;
+        view.InstallLuckyDelegate();
+        auto* model = new GiftListViewModel(&view);
+        view.setModel(model);
+        model->SetListView(&view);
+        std::vector<ItemInfo> items(60);
+        for (int i = 0; i < 60; ++i) {
+            items[i].m_nGiftId = 4001 + i;
+            items[i].m_bLuckyMark = true;
+        }
+        model->setData(items);
+        view.resize(260, 150);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto movieOf = [model](int row) { return model->findChildren<ItemInfo*>().at(row)->Movie(); };
+        QTRY_VERIFY(movieOf(0));
+        QMovie* first = movieOf(0);
+        QCOMPARE(first->state(), QMovie::Running);
+
+        view.scrollToBottom();
+        QTRY_VERIFY(movieOf(59)); // the last cell painted, its mark made
+        QVERIFY(!view.visualRect(model->index(0, 0)).intersects(view.viewport()->rect()));
+        QCOMPARE(first->state(), QMovie::Paused);
+        QCOMPARE(movieOf(59)->state(), QMovie::Running);
+        QSignalSpy frames(first, &QMovie::frameChanged);
+        QTest::qWait(400);
+        QCOMPARE(frames.count(), 0);
+
+        // Hiding and showing the grid keeps the scrolled-away mark paused.
+        view.hide();
+        view.show();
+        QCOMPARE(first->state(), QMovie::Paused);
+        QCOMPARE(movieOf(59)->state(), QMovie::Running);
+
+        view.scrollToTop();
+        QCOMPARE(first->state(), QMovie::Running);
+        QCOMPARE(movieOf(59)->state(), QMovie::Paused);
+        QTRY_VERIFY(frames.count() >= 1);
     }
 };
 
