@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the hand-made seeds of the chat-line and host-text fuzz targets.
+"""Writes the hand-made seeds of the chat-line and host-text fuzz targets. (The files
+named found-* beside them are inputs a long fuzzing run kept for their new coverage.)
 
 The byte layouts are the ones the targets read (fuzz/FuzzInput.h reads front to back;
 a chunk is a length byte and that many bytes):
