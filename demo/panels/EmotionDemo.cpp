@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -26,6 +27,7 @@
 #include "ChatView.h"
 #include "DemoPanel.h"
 #include "RoomWindow.h"
+#include "emotion/CEmotionItem.h"
 #include "hostsim/HostSim.h"
 
 namespace {
@@ -204,6 +206,46 @@ public:
             shoot(QStringLiteral("font-bar"), m_pFontDlg);
             m_pFontDlg->hide();
         }
+    }
+
+    // An emoticon picked in the picker lands in the input as a picture; bold chosen
+    // in the font bar is applied to the input and saved with the host.
+    void WalkThrough(DemoContext& context, WalkLog& log) override
+    {
+        hostsim::HostSim* host = context.host;
+        CTextInput* input = m_pFontDlg->GetTextEdit();
+        input->clear();
+        _OpenPicker();
+        CEmotionDlg* picker = CEmotionDlg::Instance();
+        CEmotionItem* item = nullptr;
+        for (int waited = 0; !item && waited < 3000; waited += 50) {
+            for (CEmotionItem* candidate : picker->findChildren<CEmotionItem*>())
+                if (candidate->isVisible() && !item)
+                    item = candidate;
+            if (!item)
+                Wait(50);
+        }
+        log.Check(item != nullptr, QStringLiteral("the picker shows its emoticons"));
+        if (item) {
+            const QPoint centre = item->rect().center();
+            QMouseEvent press(QEvent::MouseButtonPress, centre, item->mapToGlobal(centre), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(item, &press);
+            log.Check(input->toHtml().contains(QLatin1String("<img")) && !picker->isVisible(),
+                      QStringLiteral("a picked emoticon lands in the input and the picker closes"));
+        }
+        auto* bold = m_pFontDlg->findChild<QToolButton*>(QStringLiteral("m_pbnBold"));
+        const bool wasBold = m_pFontDlg->GetFontInfo().bold;
+        const int saves = host->CountCalls(QStringLiteral("IClientConfig.SaveFontInfo("));
+        if (bold)
+            bold->click();
+        log.Check(bold && m_pFontDlg->GetFontInfo().bold != wasBold &&
+                      (input->currentCharFormat().fontWeight() > QFont::Normal) != wasBold &&
+                      host->CountCalls(QStringLiteral("IClientConfig.SaveFontInfo(")) == saves + 1,
+                  QStringLiteral("bold from the font bar is applied to the input and saved"));
+        if (bold)
+            bold->click(); // back as it was
+        input->clear();
     }
 
 private:

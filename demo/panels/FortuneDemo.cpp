@@ -7,6 +7,7 @@
 // makes hostsim answer with the reward, which opens the chest; the demo then records
 // the period as claimed in hostsim, so that later answers agree.
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -184,6 +185,35 @@ public:
         card.show();
         shoot(QStringLiteral("fortune-card-flight"), &card);
         card.StopAndClose();
+    }
+
+    // The host's fortune and task notifications, as the "主机事件" menu sends them: a
+    // new card flies in turning, a card reward and a task reward show their popups.
+    void WalkThrough(DemoContext& context, WalkLog& log) override
+    {
+        if (!m_pView)
+            return;
+        context.window->Panels()->setCurrentWidget(m_pPage);
+        auto shown = [](const char* className) -> QWidget* {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (widget->inherits(className) && widget->isVisible())
+                    return widget;
+            return nullptr;
+        };
+        _DrawCard(21);
+        QWidget* card = shown("Widget");
+        log.Check(card && m_pView->IsCardClosePending(),
+                  QStringLiteral("a new card (1149, kind 7) flies in turning, and is closed later"));
+        _CardReward(700000);
+        QWidget* reward = shown("CFulcardWgt");
+        log.Check(reward != nullptr, QStringLiteral("a card reward (1149, kind 8) shows its popup"));
+        _SendTaskDays(1, 5);
+        QWidget* chest = shown("CTaskWgt");
+        log.Check(chest != nullptr, QStringLiteral("a task reward (1150, reward flag 1) shows its popup"));
+        for (QWidget* popup : {reward, chest})
+            if (popup)
+                popup->close();
+        m_pView->fluCardAnimationClose();
     }
 
 private:

@@ -5,22 +5,25 @@
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QScreen>
-#include <optional>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 #include <CommonUI/CommonUI.h>
 
 #include "ChatView.h"
 #include "DemoPanel.h"
 #include "RoomWindow.h"
+#include "gift/CUserCombox.h"
 #include "hostsim/HostSim.h"
 
 namespace {
@@ -246,6 +249,33 @@ public:
         m_pDialog->OnSendClicked(to, gift, 50);
         log.Check(confirmed && host->HasCall(QStringLiteral("IPropSender.SendProp(10002, 1008, 50, true, \"\", 0)")),
                   QStringLiteral("500000 beans: confirmed with the marquee option, bought with it"));
+
+        // The host's notices reach the recipient boxes: a cloak hides the nickname, a
+        // user who leaves is dropped.
+        const QString nick = host->User(10004) ? host->User(10004)->nick : QString();
+        host->SendCurrentUserChanged(10004, nick);
+        auto boxes = [this] { return m_pDialog->findChildren<CUserCombox*>(); };
+        auto everyBox = [&boxes](const std::function<bool(CUserCombox*)>& holds) {
+            const QList<CUserCombox*> all = boxes();
+            return !all.isEmpty() && std::all_of(all.begin(), all.end(), holds);
+        };
+        log.Check(everyBox([](CUserCombox* box) { return box->GetCurrentUin() == 10004; }),
+                  QStringLiteral("1053: the chat target becomes the recipient"));
+        host->SendPropOperate(3, 10004);
+        log.Check(everyBox([&nick](CUserCombox* box) {
+                      return !box->RecentUsers().isEmpty() && box->RecentUsers().first().second != nick;
+                  }),
+                  QStringLiteral("1060 (3): the cloaked recipient's nickname is hidden"));
+        host->SendPropOperate(4, 10004);
+        log.Check(everyBox([&nick](CUserCombox* box) { return box->RecentUsers().first().second == nick; }),
+                  QStringLiteral("1060 (4): uncloaked, the nickname is back"));
+        const std::optional<hostsim::SimUser> gone = host->User(10004);
+        host->RemoveUser(10004);
+        host->SendUserLeft(10004);
+        log.Check(everyBox([](CUserCombox* box) { return box->GetCurrentUin() == 0; }),
+                  QStringLiteral("1023: a recipient who leaves is dropped"));
+        if (gone)
+            host->SetUser(*gone);
 
         m_pPrivate->setChecked(true);
         setBalance(100000);
