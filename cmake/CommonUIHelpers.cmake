@@ -25,9 +25,12 @@ function(commonui_add_test name)
                     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
   if(COMMONUI_TSAN)
-    # Qt's own libraries are not instrumented: the suppressions file names each
-    # report from inside them that is let through, with what it hides.
-    list(APPEND env "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp:halt_on_error=1:second_deadlock_stack=1")
+    # Qt's own libraries are not built with the checker: the memory its code touches
+    # (its event queue, say, guarded by its own futex-based locks) is left out of the
+    # race search, while its thread, mutex and condition calls still order ours.
+    # Our objects handed over through Qt's event queue carry hand-over marks
+    # (base/HandOver.h).
+    list(APPEND env "TSAN_OPTIONS=ignore_noninstrumented_modules=1:halt_on_error=1:second_deadlock_stack=1")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()

@@ -229,17 +229,14 @@ void GiftListViewModel::SetAnimationsPaused(bool paused)
 void GiftListViewModel::SetRowsInSight(const std::function<bool(int)>& inSight)
 {
     for (std::size_t row = 0; row < m_vecItems.size(); ++row) {
-        ItemInfo& item = m_vecItems[row];
-        if (item.Movie())
-            _ApplyPause(item, !inSight(static_cast<int>(row)));
+        QMovie* movie = m_vecItems[row].Movie();
+        if (!movie)
+            continue;
+        const bool outOfSight = !inSight(static_cast<int>(row));
+        // Kept on the movie, which moves with its row.
+        movie->setProperty(kOutOfSight, outOfSight);
+        movie->setPaused(m_bAnimationsPaused || outOfSight);
     }
-}
-
-void GiftListViewModel::_ApplyPause(ItemInfo& item, bool outOfSight)
-{
-    // Kept on the movie, which moves with its row.
-    item.Movie()->setProperty(kOutOfSight, outOfSight);
-    item.Movie()->setPaused(m_bAnimationsPaused || outOfSight);
 }
 
 QPixmap GiftListViewModel::_MarkFrame(const ItemInfo& item) const

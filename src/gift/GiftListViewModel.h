@@ -82,7 +82,6 @@ public slots:
 private:
     int _FindRow(int id) const;
     void _Adopt(ItemInfo& item, bool loadImage);
-    void _ApplyPause(ItemInfo& item, bool outOfSight);
     QPixmap _MarkFrame(const ItemInfo& item) const;
     QPixmap _Label(const ItemInfo& item) const;
 

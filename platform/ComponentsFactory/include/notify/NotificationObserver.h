@@ -14,6 +14,7 @@
 #include <QObject>
 #include <mutex>
 
+#include "base/HandOver.h"
 #include "com/ComMan.h"
 #include "notify/NotificationCenter.h"
 
@@ -84,12 +85,15 @@ public:
     void PostNotify(unsigned category, unsigned msgId, const MessagePtr& message,
                     const CompletionPtr& done) override
     {
-        QCoreApplication::postEvent(this, new CNotifyEvent(category, msgId, message, done));
+        auto* event = new CNotifyEvent(category, msgId, message, done);
+        base::MarkHandedOver(event);
+        QCoreApplication::postEvent(this, event);
     }
 
 protected:
     bool event(QEvent* e) override
     {
+        base::TakeHandedOver(e); // a posted notification may come from another thread
         const int type = static_cast<int>(e->type());
         if (type >= kNotifyEventFirst && type <= kNotifyEventLast) {
             if (auto* ne = dynamic_cast<CNotifyEvent*>(e)) {
