@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -38,8 +39,9 @@ namespace {
 
 const char kServiceLogVariable[] = "COMMONUI_SVGA_SERVICE_LOG";
 const char kServiceOwnerVariable[] = "COMMONUI_SVGA_SERVICE_OWNER_PID";
-// How long to wait for the service's report before saying that none came.
-constexpr int kReportWaitMs = 5000;
+// How long to wait for the service's report before saying that none came (a service
+// started just now takes a moment, longer in a sanitizer build).
+constexpr int kReportWaitMs = 10000;
 
 class SvgaDemoWidget : public QWidget
 {
@@ -87,6 +89,9 @@ public:
         m_waitingSince.start();
         m_pReportTimer->start();
     }
+
+    // Requests the service has reported so far.
+    int ReportCount() const { return m_pListReports->count(); }
 
 private:
     bool _EnsureController()
@@ -189,6 +194,26 @@ public:
     {
         m_widget = new SvgaDemoWidget(context.window);
         return m_widget;
+    }
+
+    // One request through the library's controller, started from its entry point: the
+    // player stand-in is started and reports what it received.
+    void WalkThrough(DemoContext& context, WalkLog& log) override
+    {
+        if (!m_widget)
+            return;
+        context.window->Panels()->setCurrentWidget(m_widget);
+        const int before = m_widget->ReportCount();
+        m_widget->PlaySelected();
+        QElapsedTimer clock;
+        clock.start();
+        while (m_widget->ReportCount() == before && clock.elapsed() < kReportWaitMs) {
+            QEventLoop wait;
+            QTimer::singleShot(50, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+        log.Check(m_widget->ReportCount() == before + 1,
+                  QStringLiteral("an SVGA request reaches the player stand-in, which reports it"));
     }
 
     void AddPanelActions(QMenu* menu, DemoContext& context) override
