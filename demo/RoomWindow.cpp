@@ -1,6 +1,5 @@
 #include "RoomWindow.h"
 
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -147,7 +146,8 @@ QStringList RoomWindow::RunTour(const QString& dir)
     int n = 0;
     auto save = [&](const QString& name, QWidget* widget) {
         QCoreApplication::processEvents();
-        const QString file = QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(++n, 2, 10, QLatin1Char('0')).arg(name));
+        const QString file =
+            QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(++n, 2, 10, QLatin1Char('0')).arg(name));
         if (widget && widget->grab().save(file, "PNG"))
             written << file;
     };

@@ -27,11 +27,14 @@ int main(int argc, char** argv)
                                   QStringLiteral("Write a PNG of the window and exit."),
                                   QStringLiteral("file"));
     parser.addOption(screenshot);
-    QCommandLineOption tour(QStringLiteral("tour"), QStringLiteral("Open each panel in turn, write one PNG per panel into DIR, exit."),
-                            QStringLiteral("dir"));
+    QCommandLineOption tour(
+        QStringLiteral("tour"),
+        QStringLiteral("Open each panel in turn, write one PNG per panel into DIR, exit."),
+        QStringLiteral("dir"));
     parser.addOption(tour);
-    QCommandLineOption walkthrough(QStringLiteral("walkthrough"),
-                                   QStringLiteral("Drive every panel's main paths, check the host's call record, exit."));
+    QCommandLineOption walkthrough(
+        QStringLiteral("walkthrough"),
+        QStringLiteral("Drive every panel's main paths, check the host's call record, exit."));
     parser.addOption(walkthrough);
     parser.process(app);
     // Output paths are taken relative to where the demo was started, before it moves

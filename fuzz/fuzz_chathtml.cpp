@@ -177,9 +177,11 @@ struct Names
 // One pass, so that a name holding a placeholder is not replaced again.
 QString Substitute(const QString& token, const Names& names, const QString record[2])
 {
-    const std::pair<const QString*, const QString*> pairs[] = {
-        {&kNick[0], &names.nick[0]}, {&kNick[1], &names.nick[1]}, {&kRecord[0], &record[0]},
-        {&kRecord[1], &record[1]},   {&kGift, &names.gift}};
+    const std::pair<const QString*, const QString*> pairs[] = {{&kNick[0], &names.nick[0]},
+                                                               {&kNick[1], &names.nick[1]},
+                                                               {&kRecord[0], &record[0]},
+                                                               {&kRecord[1], &record[1]},
+                                                               {&kGift, &names.gift}};
     QString out;
     for (int i = 0; i < token.size();) {
         bool replaced = false;
@@ -289,8 +291,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string placeholderBytes[2];
     for (int i = 0; i < 2; ++i) {
         record[i] = QTextCodec::codecForLocale()->toUnicode(QByteArray::fromStdString(recordBytes[i]));
-        placeholderBytes[i] =
-            record[i].isEmpty() ? std::string() : QTextCodec::codecForLocale()->fromUnicode(kRecord[i]).toStdString();
+        placeholderBytes[i] = record[i].isEmpty()
+                                  ? std::string()
+                                  : QTextCodec::codecForLocale()->fromUnicode(kRecord[i]).toStdString();
     }
     Names placeholders;
     for (int i = 0; i < 2; ++i)

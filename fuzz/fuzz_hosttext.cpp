@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString name = commonui::DecodeLocal8Bit(argument);
     const QString filled =
         commonui::FillTemplate(QStringLiteral("<a>%1</a>(%2)%3%1"), {name, text, QStringLiteral("%1")});
-    Require(filled == QStringLiteral("<a>") + name + QStringLiteral("</a>(") + text + QStringLiteral(")%1") + name,
+    Require(filled ==
+                QStringLiteral("<a>") + name + QStringLiteral("</a>(") + text + QStringLiteral(")%1") + name,
             "a template argument was not put in verbatim");
     return 0;
 }

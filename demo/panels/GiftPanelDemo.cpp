@@ -233,7 +233,8 @@ public:
         refused = false;
         AnswerNextModal(Dismiss(&refused));
         m_pDialog->OnSendClicked(10003, gift, 1);
-        log.Check(refused && sends() == before, QStringLiteral("refusal: the recipient left, nothing bought"));
+        log.Check(refused && sends() == before,
+                  QStringLiteral("refusal: the recipient left, nothing bought"));
         if (leaver)
             host->SetUser(*leaver);
 
@@ -247,7 +248,8 @@ public:
                 prompt->accept();
         });
         m_pDialog->OnSendClicked(to, gift, 50);
-        log.Check(confirmed && host->HasCall(QStringLiteral("IPropSender.SendProp(10002, 1008, 50, true, \"\", 0)")),
+        log.Check(confirmed &&
+                      host->HasCall(QStringLiteral("IPropSender.SendProp(10002, 1008, 50, true, \"\", 0)")),
                   QStringLiteral("500000 beans: confirmed with the marquee option, bought with it"));
 
         // The host's notices reach the recipient boxes: a cloak hides the nickname, a
@@ -321,14 +323,14 @@ private:
                          [window, host, dialog, privateChat](uint32 to, int propId, int count, bool marquee) {
                              QString nick;
                              UtilFunction::GetUserNick(to, nick);
-                             const QString text =
-                                 QStringLiteral("送出礼物 %1 x %2 给 %3%4")
-                                     .arg(propId)
-                                     .arg(count)
-                                     .arg(to ? QStringLiteral("%1(%2)").arg(nick).arg(to) : QStringLiteral("全场"))
-                                     .arg(marquee ? QStringLiteral("，上跑道") : QString());
-                             window->Chat()->AppendLine(CHtmlMsgTranslater::FormatSystemMsg(text.toHtmlEscaped(),
-                                                                                           ICON_CHAT_GIFT));
+                             const QString text = QStringLiteral("送出礼物 %1 x %2 给 %3%4")
+                                                      .arg(propId)
+                                                      .arg(count)
+                                                      .arg(to ? QStringLiteral("%1(%2)").arg(nick).arg(to)
+                                                              : QStringLiteral("全场"))
+                                                      .arg(marquee ? QStringLiteral("，上跑道") : QString());
+                             window->Chat()->AppendLine(
+                                 CHtmlMsgTranslater::FormatSystemMsg(text.toHtmlEscaped(), ICON_CHAT_GIFT));
                              window->Log(QStringLiteral("SigSendGift(%1, %2, %3, %4)")
                                              .arg(to)
                                              .arg(propId)

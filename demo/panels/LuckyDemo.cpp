@@ -76,25 +76,46 @@ public:
     // The ranking, opened by a left click on the treasure box.
     void Tour(DemoContext& context, const Shoot& shoot) override
     {
+        Q_UNUSED(context)
+        if (QWidget* ranking = _ClickBox()) {
+            shoot(QStringLiteral("lucky-ranking"), ranking);
+            _ClickBox(); // closed as a user closes it
+        }
+    }
+
+    // A click on the box opens the ranking with the host's list; a second one closes it.
+    void WalkThrough(DemoContext& context, WalkLog& log) override
+    {
+        Q_UNUSED(context)
         if (!m_pPanel)
             return;
-        Q_UNUSED(context)
+        _Feed(true);
+        QWidget* ranking = _ClickBox();
+        log.Check(ranking != nullptr, QStringLiteral("a click on the treasure box opens the ranking"));
+        _ClickBox();
+        log.Check(ranking && !ranking->isVisible(), QStringLiteral("a second click closes it"));
+    }
+
+private:
+    // A left click on the middle of the box; returns the ranking when it shows.
+    QWidget* _ClickBox()
+    {
+        if (!m_pPanel)
+            return nullptr;
         const QPoint centre = m_pPanel->rect().center();
         const QPoint global = m_pPanel->mapToGlobal(centre);
-        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(m_pPanel, &press);
         QCoreApplication::sendEvent(m_pPanel, &release);
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->inherits("CLuckyGiftDlg") && top->isVisible()) {
-                shoot(QStringLiteral("lucky-ranking"), top);
-                top->hide();
-            }
-        }
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("CLuckyGiftDlg") && top->isVisible())
+                return top;
+        return nullptr;
     }
 
-private:
     template <class F> static void _AddButton(QVBoxLayout* layout, const QString& text, F&& action)
     {
         auto* button = new QPushButton(text);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -91,6 +92,44 @@ public:
             shoot(QStringLiteral("weekstar-page"), m_pDialog);
             m_pDialog->hide();
         }
+    }
+
+    // The page opens from its button; the plug-in strip and the game float are on
+    // the room window.
+    void WalkThrough(DemoContext& context, WalkLog& log) override
+    {
+        auto* button = context.window->findChild<QPushButton*>(QStringLiteral("DemoWeekStarButton"));
+        if (button)
+            button->click();
+        log.Check(m_pDialog && m_pDialog->isVisible(), QStringLiteral("the week-star page opens"));
+        if (m_pDialog)
+            m_pDialog->hide();
+        auto* strip = context.window->findChild<CWeekStarPanel*>();
+        auto* game = context.window->findChild<CGameFloatWidget*>();
+        log.Check(strip && strip->isVisible() && game && game->isVisible(),
+                  QStringLiteral("the plug-in strip and the game float are on the room window"));
+        if (!strip)
+            return;
+        // Dragged far up and left it stops at the window's corner; a resize of the
+        // window docks it in the bottom-right corner again.
+        const QPoint grip = strip->rect().center();
+        const QPoint start = strip->mapToGlobal(grip);
+        const QPoint far = start - QPoint(5000, 5000);
+        QMouseEvent press(QEvent::MouseButtonPress, grip, start, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, grip, far, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, grip, far, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(strip, &press);
+        QCoreApplication::sendEvent(strip, &move);
+        QCoreApplication::sendEvent(strip, &release);
+        log.Check(strip->pos() == QPoint(0, 0),
+                  QStringLiteral("the plug-in strip drags and stays inside the window"));
+        RoomWindow* window = context.window;
+        window->resize(window->size() + QSize(1, 1));
+        window->resize(window->size() - QSize(1, 1));
+        log.Check(strip->geometry().bottomRight() == window->rect().bottomRight(),
+                  QStringLiteral("a resize docks it in the bottom-right corner"));
     }
 
 private:

@@ -69,9 +69,8 @@ void GiftListView::_UpdateMarksInSight()
     if (!gifts)
         return;
     const QRect sight = viewport()->rect();
-    gifts->SetRowsInSight([this, gifts, sight](int row) {
-        return visualRect(gifts->index(row, 0)).intersects(sight);
-    });
+    gifts->SetRowsInSight(
+        [this, gifts, sight](int row) { return visualRect(gifts->index(row, 0)).intersects(sight); });
 }
 
 void GiftListView::hideEvent(QHideEvent* event)
