@@ -1,11 +1,11 @@
 #include "fucard/CFucardDlg.h"
 
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyleOption>
 #include <QTimer>
 
 #include "com/ComMan.h"
+#include "fucard/CardList.h"
 #include "fucard/FucardPainter.h"
 #include "host/TextTemplate.h"
 #include "sdk/IPropsController.h"
@@ -41,18 +41,8 @@ QString CFucardDlg::_CardImage(int card, bool held)
 void CFucardDlg::_InitList()
 {
     QListWidget* list = m_pUi->mpListWidget;
-    // The application's style sheet styles the bar by this name.
-    list->verticalScrollBar()->setObjectName(QStringLiteral("commonstyle2"));
-    list->setFrameShape(QFrame::NoFrame);
-    list->setViewMode(QListView::IconMode);
-    list->setMovement(QListView::Static);
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setFlow(QListView::TopToBottom);
-    list->setResizeMode(QListView::Adjust);
-    const QSize cell(FucardPainter::kCellWidth, FucardPainter::kCellHeight);
-    list->setIconSize(cell);
-    list->setGridSize(cell);
-    list->setItemDelegate(new FucardPainter(list));
+    fucard::SetUpCardList(list, QSize(FucardPainter::kCellWidth, FucardPainter::kCellHeight),
+                          new FucardPainter(list));
     for (int card = 1; card <= kCardCount; ++card) {
         auto* item = new QListWidgetItem(list);
         item->setData(FucardPainter::kImageRole, _CardImage(card, false));

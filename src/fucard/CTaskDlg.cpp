@@ -2,11 +2,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyleOption>
 #include <QTimer>
 
 #include "com/ComMan.h"
+#include "fucard/CardList.h"
 #include "fucard/TaskPainter.h"
 #include "host/TextTemplate.h"
 #include "sdk/IPropsController.h"
@@ -65,18 +65,8 @@ CTaskDlg::~CTaskDlg() = default;
 void CTaskDlg::_InitList()
 {
     QListWidget* list = m_pUi->mpListWidget;
-    // The application's style sheet styles the bar by this name.
-    list->verticalScrollBar()->setObjectName(QStringLiteral("commonstyle2"));
-    list->setFrameShape(QFrame::NoFrame);
-    list->setViewMode(QListView::IconMode);
-    list->setMovement(QListView::Static);
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setFlow(QListView::TopToBottom);
-    list->setResizeMode(QListView::Adjust);
-    const QSize cell(TaskPainter::kCellWidth, TaskPainter::kCellHeight);
-    list->setIconSize(cell);
-    list->setGridSize(cell);
-    list->setItemDelegate(new TaskPainter(list));
+    fucard::SetUpCardList(list, QSize(TaskPainter::kCellWidth, TaskPainter::kCellHeight),
+                          new TaskPainter(list));
     for (int period = 1; period <= kPeriodCount; ++period) {
         auto* item = new QListWidgetItem(list);
         item->setData(TaskPainter::kImageRole, QString::fromLatin1(kChestClosed));
