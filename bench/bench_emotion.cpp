@@ -24,7 +24,7 @@
 #include <malloc.h>
 #include <memory>
 
-#include "emotion/CEmotionDlg.h"
+#include "emotion/CEmotionDlg_p.h"
 #include "emotion/CEmotionItem.h"
 #include "hostsim/HostSim.h"
 
@@ -43,11 +43,11 @@ class BenchPicker : public CEmotionDlg
 public:
     BenchPicker() : CEmotionDlg(nullptr)
     {
-        m_loadTimer.setInterval(24 * 3600 * 1000); // ticks are driven by hand
+        EmotionDlgProbe::LoadTimer(*this).setInterval(24 * 3600 * 1000); // ticks are driven by hand
         Initialize(EMOTION_VIEW_ALL);
     }
     using CEmotionDlg::_OnLoadEmotion;
-    bool Loading() const { return m_loadTimer.isActive(); }
+    bool Loading() const { return EmotionDlgProbe::LoadTimer(*this).isActive(); }
     QTableWidget* Table(int category) const
     {
         return findChild<QWidget*>(QLatin1String(kPages[category]))->findChild<QTableWidget*>();

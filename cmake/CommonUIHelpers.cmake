@@ -34,3 +34,29 @@ function(commonui_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
+
+# Installed headers are included as <CommonUI/<relpath>> everywhere a host sees them,
+# so that a host needs nothing but -I<prefix>/include. In the build tree the same
+# names resolve through forwarding headers under <build>/include/CommonUI.
+#   commonui_public_headers(BASE <dir the relpaths start from> HEADERS <relpath> ...)
+function(commonui_public_headers)
+  cmake_parse_arguments(H "" "BASE" "HEADERS" ${ARGN})
+  foreach(rel ${H_HEADERS})
+    set(source "${H_BASE}/${rel}")
+    set(forward "${CMAKE_BINARY_DIR}/include/CommonUI/${rel}")
+    set(content "#include \"${source}\"\n")
+    set(old "")
+    if(EXISTS "${forward}")
+      file(READ "${forward}" old)
+    endif()
+    if(NOT old STREQUAL content)
+      file(WRITE "${forward}" "${content}")
+    endif()
+    get_filename_component(dir "${rel}" DIRECTORY)
+    install(FILES "${source}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/CommonUI/${dir}")
+    set_property(GLOBAL APPEND PROPERTY COMMONUI_INSTALLED_HEADERS "${source}")
+  endforeach()
+endfunction()
+
+# Where generated headers that hosts include (export macros, the umbrella) go.
+set(COMMONUI_GENERATED_INCLUDE "${CMAKE_BINARY_DIR}/include/CommonUI")

@@ -203,31 +203,32 @@ int HostSim::Post(unsigned category, unsigned msgId, const QVariantMap& values, 
 
 bool HostSim::SendCurrentUserChanged(unsigned uin, const QString& nick)
 {
-    return Send(2, 1053, {{Key(notify::MSG_Key_Uin), uin}, {Key(notify::MSG_Key_Nick), nick}});
+    return Send(notify::kCategoryRoom, notify::kMsgCurrentTargetChanged,
+                {{Key(notify::MSG_Key_Uin), uin}, {Key(notify::MSG_Key_Nick), nick}});
 }
 
 bool HostSim::SendUserLeft(unsigned uin)
 {
-    return Send(2, 1023, {{Key(notify::MSG_Key_Uin), uin}});
+    return Send(notify::kCategoryRoom, notify::kMsgUserLeftRoom, {{Key(notify::MSG_Key_Uin), uin}});
 }
 
 bool HostSim::SendPropOperate(unsigned operation, unsigned uin)
 {
-    if (operation == 3 || operation == 4)
-        SetCloaked(uin, operation == 3);
-    return Send(2, 1060,
+    if (operation == notify::kPropOperateCloakOn || operation == notify::kPropOperateCloakOff)
+        SetCloaked(uin, operation == notify::kPropOperateCloakOn);
+    return Send(notify::kCategoryRoom, notify::kMsgPropOperate,
                 {{Key(notify::MSG_Key_Prop_Operate), operation}, {Key(notify::MSG_Key_UInt32), uin}});
 }
 
 bool HostSim::SendFortune(int kind, int param2)
 {
-    return Send(2, 1149,
+    return Send(notify::kCategoryRoom, notify::kMsgFortuneCard,
                 {{Key(notify::MSG_key_PTS_Parameter1), kind}, {Key(notify::MSG_key_PTS_Parameter2), param2}});
 }
 
 bool HostSim::SendTaskDays(int rewardFlag, int daysNeeded, int daysDone)
 {
-    return Send(2, 1150,
+    return Send(notify::kCategoryRoom, notify::kMsgTaskDays,
                 {{Key(notify::MSG_key_PTS_Parameter1), rewardFlag},
                  {Key(notify::MSG_key_PTS_Parameter2), 0},
                  {Key(notify::MSG_key_PTS_Parameter3), daysNeeded},
@@ -236,7 +237,7 @@ bool HostSim::SendTaskDays(int rewardFlag, int daysNeeded, int daysDone)
 
 bool HostSim::SendPeriodStates(int current, int state1, int state2, int state3)
 {
-    return Send(2, 1151,
+    return Send(notify::kCategoryRoom, notify::kMsgPeriodStates,
                 {{Key(notify::MSG_key_PTS_Parameter1), current},
                  {Key(notify::MSG_key_PTS_Parameter2), state1},
                  {Key(notify::MSG_key_PTS_Parameter3), state2},
@@ -245,7 +246,7 @@ bool HostSim::SendPeriodStates(int current, int state1, int state2, int state3)
 
 bool HostSim::SendWinner(const QString& nick, int amount)
 {
-    return Send(2, 1152,
+    return Send(notify::kCategoryRoom, notify::kMsgLuckyWinner,
                 {{Key(notify::MSG_key_PTS_Parameter2), nick}, {Key(notify::MSG_key_PTS_Parameter3), amount}});
 }
 

@@ -105,8 +105,10 @@ public:
         if (!AutoAnswer())
             return;
         // The real service answers later: first today's value, then the card list.
-        PostNotification(com::EM_COM_ROOM, 2, 1149, Parameters({6}));
-        PostNotification(com::EM_COM_ROOM, 2, 1149, Parameters({4}));
+        PostNotification(com::EM_COM_ROOM, notify::kCategoryRoom, notify::kMsgFortuneCard,
+                         Parameters({notify::kFortuneValue}));
+        PostNotification(com::EM_COM_ROOM, notify::kCategoryRoom, notify::kMsgFortuneCard,
+                         Parameters({notify::kFortuneCardsChanged}));
     }
 
     int GetTodayFluValue() override
@@ -131,7 +133,7 @@ public:
     {
         Record("ClaimPeriodReward");
         if (AutoAnswer())
-            PostTaskDays(1);
+            PostTaskDays(notify::kTaskRewardPaid);
     }
 
     void QueryCurPeriodTask() override
@@ -147,7 +149,8 @@ public:
         if (!AutoAnswer())
             return;
         const std::array<int, 4> states = m_core->Read([](const SimState& s) { return s.periodStates; });
-        PostNotification(com::EM_COM_ROOM, 2, 1151, Parameters({states[0], states[1], states[2], states[3]}));
+        PostNotification(com::EM_COM_ROOM, notify::kCategoryRoom, notify::kMsgPeriodStates,
+                         Parameters({states[0], states[1], states[2], states[3]}));
     }
 
 private:
@@ -155,7 +158,8 @@ private:
     {
         const std::pair<int, int> days =
             m_core->Read([](const SimState& s) { return std::make_pair(s.taskDaysNeeded, s.taskDaysDone); });
-        PostNotification(com::EM_COM_ROOM, 2, 1150, Parameters({rewardFlag, 0, days.first, days.second}));
+        PostNotification(com::EM_COM_ROOM, notify::kCategoryRoom, notify::kMsgTaskDays,
+                         Parameters({rewardFlag, 0, days.first, days.second}));
     }
 };
 

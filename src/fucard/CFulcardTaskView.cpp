@@ -3,7 +3,6 @@
 #include <QMetaObject>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
-#include <QThread>
 #include <QTimer>
 #include <QWebFrame>
 #include <QWebPage>
@@ -24,8 +23,8 @@
 
 namespace {
 
-constexpr int kFirstCardKind = 20;
-constexpr int kLastCardKind = 24;
+constexpr int kFirstCardKind = notify::kFortuneAnimatedCardFirst;
+constexpr int kLastCardKind = notify::kFortuneAnimatedCardLast;
 
 const char* const kMarqueeHead =
     "<html><head><style type=\"text/css\">"
@@ -207,15 +206,7 @@ HRESULT CFulcardTaskView::OnMsgNotified(unsigned category, unsigned msgId,
         return E_FAIL;
     if (msgId != kMsgFortune && msgId != kMsgTaskDays && msgId != kMsgPeriodStates && msgId != kMsgWinner)
         return E_FAIL;
-    if (QThread::currentThread() != thread()) {
-        // Widgets are only touched on the GUI thread. The observer's lock keeps this
-        // view alive while the call is queued; a view destroyed before it runs drops it.
-        notify::MessagePtr keep(message);
-        QMetaObject::invokeMethod(
-            this, [this, msgId, keep] { _Dispatch(msgId, keep.get()); }, Qt::QueuedConnection);
-        return S_OK;
-    }
-    _Dispatch(msgId, message);
+    _Dispatch(msgId, message); // the observer calls on the GUI thread only
     return S_OK;
 }
 
@@ -321,7 +312,7 @@ void CFulcardTaskView::_OnTaskDays(const notify::CNotificationMessage* message)
     const int daysDone = Parameter(message, notify::MSG_key_PTS_Parameter4);
 
     m_pUi->m_labelTaskDay->setText(Units(QStringLiteral("%1天"), daysDone));
-    if (rewardFlag == 1) {
+    if (rewardFlag == notify::kTaskRewardPaid) {
         auto* popup = new CTaskWgt(this);
         popup->show();
         if (m_pTaskDlg)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "notify/NotificationObserver.h"
+#include "sdk/HostNotifications.h"
 #include "sdk/HostRecords.h"
 
 class CFucardDlg;
@@ -36,19 +37,20 @@ class CFulcardTaskView : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr unsigned kCategory = 2;
-    static constexpr unsigned kMsgFortune = 1149;
-    static constexpr unsigned kMsgTaskDays = 1150;
-    static constexpr unsigned kMsgPeriodStates = 1151;
-    static constexpr unsigned kMsgWinner = 1152;
+    // The host's codes, named in the SDK (sdk/HostNotifications.h).
+    static constexpr unsigned kCategory = notify::kCategoryRoom;
+    static constexpr unsigned kMsgFortune = notify::kMsgFortuneCard;
+    static constexpr unsigned kMsgTaskDays = notify::kMsgTaskDays;
+    static constexpr unsigned kMsgPeriodStates = notify::kMsgPeriodStates;
+    static constexpr unsigned kMsgWinner = notify::kMsgLuckyWinner;
     // Kinds of notification 1149.
-    static constexpr int kFortuneCardsChanged = 4;
-    static constexpr int kFortuneValue = 6;
-    static constexpr int kFortuneNewCard = 7;
-    static constexpr int kFortuneReward = 8;
+    static constexpr int kFortuneCardsChanged = notify::kFortuneCardsChanged;
+    static constexpr int kFortuneValue = notify::kFortuneValue;
+    static constexpr int kFortuneNewCard = notify::kFortuneNewCard;
+    static constexpr int kFortuneReward = notify::kFortuneCardReward;
     static constexpr int kFluMaximum = 200;
     static constexpr int kTaskTarget = 50;
-    static constexpr int kDefaultDaysNeeded = 5;
+    static constexpr int kDefaultDaysNeeded = notify::kTaskDaysNeededDefault;
     static constexpr int kCardCloseMs = 5000;
     // The explanation card opens this far left of the strip (it is 360 wide).
     static constexpr int kExplainOffsetX = -370;

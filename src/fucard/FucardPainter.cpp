@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include "host/HostFiles.h"
 #include "host/TextTemplate.h"
 
 namespace {
@@ -12,7 +13,7 @@ QPixmap CardPicture(const QString& path)
     QPixmap pixmap;
     if (path.isEmpty())
         return pixmap;
-    if (!QPixmapCache::find(path, &pixmap) && pixmap.load(path))
+    if (!QPixmapCache::find(path, &pixmap) && commonui::LoadHostPixmap(pixmap, path))
         QPixmapCache::insert(path, pixmap);
     return pixmap;
 }

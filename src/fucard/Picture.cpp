@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include "host/HostFiles.h"
 #include "host/TextTemplate.h"
 
 namespace {
@@ -30,7 +31,7 @@ QTimer* SingleShot(int ms, QObject* parent)
 
 Picture::Picture(QGraphicsItem* parent) : QGraphicsObject(parent)
 {
-    m_pixLight.load(QStringLiteral("./res/skins/default/image/animation/shadow.png"));
+    commonui::LoadHostPixmap(m_pixLight, QStringLiteral("./res/skins/default/image/animation/shadow.png"));
 }
 
 Picture::~Picture() = default;
@@ -50,7 +51,7 @@ void Picture::SetCard(int kind)
     m_pixShown = QPixmap();
     const QString path = CardImagePath(kind);
     if (!path.isEmpty())
-        m_pixShown.load(path);
+        commonui::LoadHostPixmap(m_pixShown, path);
     m_pixClean = m_pixShown;
 
     // The turn is the item's only transformation, about its vertical centre line;

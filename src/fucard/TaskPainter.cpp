@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include "host/HostFiles.h"
+
 namespace {
 
 QPixmap ChestPicture(const QString& path)
@@ -10,7 +12,7 @@ QPixmap ChestPicture(const QString& path)
     QPixmap pixmap;
     if (path.isEmpty())
         return pixmap;
-    if (!QPixmapCache::find(path, &pixmap) && pixmap.load(path))
+    if (!QPixmapCache::find(path, &pixmap) && commonui::LoadHostPixmap(pixmap, path))
         QPixmapCache::insert(path, pixmap);
     return pixmap;
 }

@@ -19,6 +19,7 @@
 #include "gift/GiftListViewModel.h"
 #include "gift/ItemInfo.h"
 #include "host/CTextTable.h"
+#include "host/HostFiles.h"
 #include "host/TextCodec.h"
 #include "host/TextTemplate.h"
 #include "log/Log.h"
@@ -499,7 +500,7 @@ void CGiftUIDlg::ShowPackageNewOrExpire(bool show)
     }
     if (!m_pRedPoint) {
         m_pRedPoint = new QLabel(ui->m_pTabPackage);
-        m_pRedPoint->setPixmap(QPixmap(QStringLiteral("res/common/redpoint.png")));
+        m_pRedPoint->setPixmap(commonui::LoadHostPixmap(QStringLiteral("res/common/redpoint.png")));
         m_pRedPoint->setFixedSize(4, 4);
         auto* layout = new QHBoxLayout(ui->m_pTabPackage);
         layout->setContentsMargins(0, 0, 0, 10);

@@ -7,18 +7,13 @@
 #include "com/ComMan.h"
 #include "host/TextCodec.h"
 #include "host/UtilFunction.h"
+#include "sdk/HostNotifications.h"
 #include "sdk/IRoomLoginManager.h"
 #include "sdk/IUserListManager.h"
 
 namespace {
 
 constexpr int kMaxRecent = 6;
-constexpr unsigned kCategory = 2;
-constexpr unsigned kMsgCurrentUser = 1053;
-constexpr unsigned kMsgUserLeft = 1023;
-constexpr unsigned kMsgPropOperate = 1060;
-constexpr unsigned kCloakOn = 3;
-constexpr unsigned kCloakOff = 4;
 
 QString CloakName()
 {
@@ -50,8 +45,8 @@ CUserCombox::CUserCombox(UserBoxType type, QWidget* parent) : QWidget(parent), m
         return;
     }
     m_pObserver = std::make_unique<notify::CNotificationObserver<CUserCombox>>(this, com::EM_COM_ROOM);
-    for (unsigned id : {kMsgCurrentUser, kMsgUserLeft, kMsgPropOperate})
-        m_pObserver->Register(kCategory, id);
+    for (unsigned id : {notify::kMsgCurrentTargetChanged, notify::kMsgUserLeftRoom, notify::kMsgPropOperate})
+        m_pObserver->Register(notify::kCategoryRoom, id);
     m_pCombo = new QComboBox(this);
     m_pCombo->setObjectName(QStringLiteral("commonstyle"));
     m_pCombo->view()->setObjectName(QStringLiteral("commonstyle"));
@@ -109,16 +104,16 @@ void CUserCombox::OnUserChanged(int index)
 
 HRESULT CUserCombox::OnMsgNotified(unsigned category, unsigned msgId, notify::CNotificationMessage* message)
 {
-    if (category != kCategory)
+    if (category != notify::kCategoryRoom)
         return E_FAIL;
     switch (msgId) {
-    case kMsgCurrentUser:
+    case notify::kMsgCurrentTargetChanged:
         OnReceiveCurrentUinChange(message);
         return S_OK;
-    case kMsgUserLeft:
+    case notify::kMsgUserLeftRoom:
         OnUserLeaveRoom(message);
         return S_OK;
-    case kMsgPropOperate:
+    case notify::kMsgPropOperate:
         OnRecvPropOperate(message);
         return S_OK;
     default:
@@ -195,10 +190,10 @@ void CUserCombox::OnRecvPropOperate(notify::CNotificationMessage* message)
     const int index = _IndexOf(uin);
     if (index < 0)
         return;
-    if (operation == kCloakOn) {
+    if (operation == notify::kPropOperateCloakOn) {
         m_recent[index].second = CloakName();
         _RefreshUserBox();
-    } else if (operation == kCloakOff) {
+    } else if (operation == notify::kPropOperateCloakOff) {
         base::scoped_refptr<IUserListManager> users = com::Find<IUserListManager>();
         if (!users)
             return;

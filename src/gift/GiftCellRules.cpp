@@ -5,6 +5,8 @@
 #include <QPen>
 #include <QPixmap>
 
+#include "host/HostFiles.h"
+
 namespace commonui {
 
 QPoint CellOrigin(QPoint pos, QSize cell)
@@ -17,7 +19,7 @@ QPoint CellOrigin(QPoint pos, QSize cell)
 void DrawNumberBadge(QPainter* painter, const QRect& square, int number)
 {
     // Loaded through the pixmap cache: the file is read once, not per cell.
-    const QPixmap disc(QStringLiteral("res/common/numberpoint.png"));
+    const QPixmap disc = LoadHostPixmap(QStringLiteral("res/common/numberpoint.png"));
     painter->drawPixmap(square, disc);
     painter->setPen(QPen(QBrush(Qt::white), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     QFont font(QStringLiteral("微软雅黑"));

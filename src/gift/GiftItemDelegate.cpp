@@ -5,6 +5,7 @@
 
 #include "gift/GiftCellRules.h"
 #include "gift/GiftListViewModel.h"
+#include "host/HostFiles.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void GiftItemDelegate::SetLuckyStyle()
     m_szItem = QSize(65, 50);
     m_rcImage = QRect(17, 3, 40, 40);
     m_rcFrame = m_rcImage.adjusted(-3, -3, 3, 3);
-    m_pixFrame = QPixmap(QString::fromLatin1(kLuckyFramePath));
+    m_pixFrame = commonui::LoadHostPixmap(QString::fromLatin1(kLuckyFramePath));
     m_nFrameMode = 1;
 }
 

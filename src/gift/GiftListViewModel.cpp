@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "com/ComMan.h"
+#include "host/HostFiles.h"
 #include "sdk/IPropData.h"
 
 namespace {
@@ -264,8 +265,8 @@ QPixmap GiftListViewModel::_Label(const ItemInfo& item) const
 {
     if (!item.m_pLabel) {
         const QString gif = SpecialGiftGif(kLuckyLabelGiftId);
-        item.m_pLabel =
-            std::make_unique<QPixmap>(gif.isEmpty() ? QString::fromLatin1(kFallbackLabelPath) : gif);
+        item.m_pLabel = std::make_unique<QPixmap>(
+            gif.isEmpty() ? commonui::LoadHostPixmap(QString::fromLatin1(kFallbackLabelPath)) : QPixmap(gif));
     }
     return *item.m_pLabel;
 }

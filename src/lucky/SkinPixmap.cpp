@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "com/ComMan.h"
+#include "host/HostFiles.h"
 
 namespace commonui {
 
@@ -19,7 +20,7 @@ QString SkinFilePath(const QString& relativePath)
 QPixmap LoadSkinPixmap(const QString& relativePath)
 {
     const QString path = SkinFilePath(relativePath);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    return path.isEmpty() ? QPixmap() : LoadHostPixmap(path);
 }
 
 } // namespace commonui

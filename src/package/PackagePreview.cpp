@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMovie>
 
+#include "host/HostFiles.h"
+
 PackagePreview::PackagePreview(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(110, 148);
@@ -14,6 +16,8 @@ PackagePreview::PackagePreview(QWidget* parent) : QWidget(parent)
 
     auto* background = new QWidget(this);
     background->setGeometry(0, 0, 110, 148);
+    // The style sheet reads the picture itself, later, and says nothing when it is missing.
+    commonui::NoteMissingHostFile(QStringLiteral("res/common/package_preview_bg.png"));
     background->setStyleSheet(
         QStringLiteral("QWidget{border-image:url(res/common/package_preview_bg.png);}"));
 

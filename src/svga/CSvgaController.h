@@ -11,6 +11,11 @@
 // Life: reference-counted (IComponent). The last release stops the worker the
 // controller still holds; a worker let go by Forget() keeps delivering until the
 // application exits, where it is stopped.
+//
+// Play never reports to its caller. With logging on, the tag "svga;" says why
+// requests do not reach a service, once per cause for the whole process: the service
+// program was not found, could not be started, or the shared segment was not there
+// when a request was queued (the request then waits in the queue).
 
 #include <QString>
 #include <memory>
@@ -42,11 +47,23 @@ public:
     CSMManager* Worker() const { return m_pWorker.get(); }
 
 private:
+    // Why there is no worker, for the record of a dropped request.
+    enum class NoWorker
+    {
+        Forgotten,
+        ServiceNotFound,
+        ServiceNotStarted
+    };
+
     void _Start();
     bool _StartService(const QString& program);
+    void _LogUndelivered() const;
 
     std::unique_ptr<QProcess> m_pServiceProcess;
     bool m_bServiceRunning = false;
     qint64 m_nStartedPid = 0;
     std::shared_ptr<CSMManager> m_pWorker;
+    NoWorker m_eNoWorker = NoWorker::Forgotten;
+    QString m_strService;
+    QString m_strSegmentKey;
 };

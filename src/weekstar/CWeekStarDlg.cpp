@@ -7,6 +7,7 @@
 #include <QWebFrame>
 #include <QWebPage>
 
+#include "host/HostFiles.h"
 #include "host/TextCodec.h"
 #include "log/Log.h"
 #include "ui_CWeekStarDlg.h"
@@ -38,8 +39,10 @@ void CWeekStarDlg::_LoadConfiguredPage()
 {
     const QString path = QCoreApplication::applicationDirPath() + QLatin1String(kConfigPath);
     CIniFile config(QFile::encodeName(path).toStdString());
-    if (!config.Load())
+    if (!config.Load()) {
+        commonui::NoteMissingHostFile(path);
         return;
+    }
     const QUrl url(commonui::DecodeLocal8Bit(config.ValueOf("Eph", "ACTIVITY_PROP", kDefaultPageUrl)));
     // An empty or relative address names no page: the view stays blank.
     if (!url.isValid() || url.isRelative())

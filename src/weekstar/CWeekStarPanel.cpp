@@ -6,6 +6,7 @@
 #include <QMovie>
 #include <algorithm>
 
+#include "host/HostFiles.h"
 #include "host/TextTemplate.h"
 #include "log/Log.h"
 #include "sdk/HostSdk.h"
@@ -89,7 +90,7 @@ void CWeekStarPanel::InitPluginIcons()
         QString path =
             commonui::FillTemplate(QStringLiteral("%1\\%2.png"), {iconDir, QString::number(pluginId)});
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const QPixmap pixmap(path);
+        const QPixmap pixmap = commonui::LoadHostPixmap(path);
         if (!pixmap.isNull())
             _AddIcon(pixmap, pluginId);
     }

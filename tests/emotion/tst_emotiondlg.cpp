@@ -10,8 +10,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "RefCountProbe.h"
 #include "TestSupport.h"
-#include "emotion/CEmotionDlg.h"
+#include "emotion/CEmotionDlg_p.h"
 #include "emotion/CEmotionItem.h"
 #include "hostsim/HostSim.h"
 #include "log/Log.h"
@@ -33,9 +34,9 @@ public:
 
     using CEmotionDlg::_OnLoadEmotion;
 
-    void HoldTimer() { m_loadTimer.setInterval(24 * 3600 * 1000); }
-    bool Loading() const { return m_loadTimer.isActive(); }
-    int LoadInterval() const { return m_loadTimer.interval(); }
+    void HoldTimer() { EmotionDlgProbe::LoadTimer(*this).setInterval(24 * 3600 * 1000); }
+    bool Loading() const { return EmotionDlgProbe::LoadTimer(*this).isActive(); }
+    int LoadInterval() const { return EmotionDlgProbe::LoadTimer(*this).interval(); }
 
     QWidget* Page(int category) const { return findChild<QWidget*>(QLatin1String(kPages[category])); }
     QTableWidget* Table(int category) const { return Page(category)->findChild<QTableWidget*>(); }
@@ -190,9 +191,9 @@ private slots:
             m_host->SetEmotions(c, c == category ? entries : std::vector<EmotionEntryPtr>());
         std::vector<int> refsBefore;
         for (const EmotionEntryPtr& entry : entries)
-            refsBefore.push_back(entry->RefCount());
+            refsBefore.push_back(base::RefCountProbe::Of(entry));
         const base::scoped_refptr<IEmotionManager> manager = com::Find<IEmotionManager>();
-        const int managerRefs = manager->RefCount();
+        const int managerRefs = base::RefCountProbe::Of(manager);
 
         m_picker->HoldTimer();
         m_picker->Initialize(EMOTION_VIEW_ALL);
@@ -203,8 +204,8 @@ private slots:
             VerifyPlacement(category, entries);
             QCOMPARE(m_picker->Loading(), tick + 1 < itemsAfterTick.size());
             for (std::size_t i = 0; i < entries.size(); ++i)
-                QCOMPARE(entries[i]->RefCount(), refsBefore[i]);
-            QCOMPARE(manager->RefCount(), managerRefs);
+                QCOMPARE(base::RefCountProbe::Of(entries[i]), refsBefore[i]);
+            QCOMPARE(base::RefCountProbe::Of(manager), managerRefs);
         }
         QCOMPARE(m_picker->Table(category)->focusPolicy(), Qt::NoFocus);
         // A completed grid is not filled again.

@@ -862,7 +862,7 @@ private slots:
     void luckyContainerHoldsTheStrip()
     {
         CLuckyGiftContainer container;
-        CFulcardTaskView* view = container.TaskView();
+        CFulcardTaskView* view = container.findChild<CFulcardTaskView*>();
         QVERIFY(view);
         QCOMPARE(view->parentWidget(), &container);
         QCOMPARE(view->geometry(), QRect(0, 0, 276, 58));

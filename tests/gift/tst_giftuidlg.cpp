@@ -299,7 +299,7 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualRect(grid->model()->index(0, 0)).center());
 
-        auto* page = common->SendBar();
+        auto* page = common->findChild<CommonPage*>();
         auto* price = page->findChild<QLabel*>(QStringLiteral("m_pLabelPrice"));
         QCOMPARE(price->text(), QStringLiteral("100")); // price x count 1, no unit
 
@@ -324,20 +324,20 @@ private slots:
     {
         CGiftContainer container;
         container.setGiftInfo(1001, 100);
-        container.SendBar()->OnSend(); // no gift dialog above: no crash, nothing
-        QCOMPARE(container.SendBar()->GiftId(), 1001);
+        container.findChild<CommonPage*>()->OnSend(); // no gift dialog above: no crash, nothing
+        QCOMPARE(container.findChild<CommonPage*>()->GiftId(), 1001);
         container.setRemainBean(900000001);
-        QCOMPARE(container.SendBar()->findChild<QLabel*>(QStringLiteral("m_pLabelBean"))->text(),
+        QCOMPARE(container.findChild<CommonPage*>()->findChild<QLabel*>(QStringLiteral("m_pLabelBean"))->text(),
                  QStringLiteral("90000万 豆"));
     }
 
     void priceLabelStartsWithUnit()
     {
         CGiftContainer container;
-        auto* price = container.SendBar()->findChild<QLabel*>(QStringLiteral("m_pLabelPrice"));
+        auto* price = container.findChild<CommonPage*>()->findChild<QLabel*>(QStringLiteral("m_pLabelPrice"));
         QCOMPARE(price->text(), QStringLiteral("0豆"));
         container.setGiftInfo(1003, 3268621);
-        auto* count = container.SendBar()->findChild<QComboBox*>(QStringLiteral("m_pComboCount"));
+        auto* count = container.findChild<CommonPage*>()->findChild<QComboBox*>(QStringLiteral("m_pComboCount"));
         count->setCurrentIndex(count->findText(QStringLiteral("1314")));
         QCOMPARE(price->text(), QStringLiteral("4294967994")); // 64-bit: no wrap to 698
     }
@@ -539,6 +539,8 @@ private slots:
     {
         QStringList lines;
         SetLogCaptureHook([&lines](int code, const std::wstring& tag, const std::wstring& text) {
+            if (tag == L"file path;" || tag == L"component;")
+                return; // what the host's installation lacks is reported on its own
             lines << QStringLiteral("%1 %2 %3")
                          .arg(code)
                          .arg(QString::fromStdWString(tag), QString::fromStdWString(text));

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "RefCountProbe.h"
 #include "sdk/HostSdk.h"
 
 namespace {
@@ -83,7 +84,7 @@ private slots:
         }
         for (auto& t : threads)
             t.join();
-        QCOMPARE(shared->RefCount(), 1);
+        QCOMPARE(base::RefCountProbe::Of(shared), 1);
         QCOMPARE(deaths.load(), 0);
         shared.reset();
         QCOMPARE(deaths.load(), 1);
@@ -110,9 +111,9 @@ private slots:
         base::scoped_refptr<Tracked> b(new Tracked(&deaths));
         a = b; // the first object goes
         QCOMPARE(deaths.load(), 1);
-        QCOMPARE(b->RefCount(), 2);
+        QCOMPARE(base::RefCountProbe::Of(b), 2);
         a = a; // self-assignment must not free it
-        QCOMPARE(b->RefCount(), 2);
+        QCOMPARE(base::RefCountProbe::Of(b), 2);
         a = nullptr;
         b.reset();
         QCOMPARE(deaths.load(), 2);
@@ -122,14 +123,14 @@ private slots:
     {
         base::scoped_refptr<IUserWealth> wealth(new FakeWealth);
         com::RegisterComponent<IUserWealth>(wealth);
-        const int before = wealth->RefCount();
+        const int before = base::RefCountProbe::Of(wealth);
 
         base::scoped_refptr<IUserWealth> found = com::Find<IUserWealth>();
         QVERIFY(found);
         QCOMPARE(found->GetBeanBalance(), 42u);
-        QCOMPARE(wealth->RefCount(), before + 1); // the handle holds its own reference
+        QCOMPARE(base::RefCountProbe::Of(wealth), before + 1); // the handle holds its own reference
         found.reset();
-        QCOMPARE(wealth->RefCount(), before);
+        QCOMPARE(base::RefCountProbe::Of(wealth), before);
     }
 
     void lookupFailuresLeaveTheHandleUnchanged_data()

@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstring>
 
+#include "RefCountProbe.h"
 #include "TestSupport.h"
 #include "svga/CSMManager.h"
 #include "svga/CSvgaController.h"
@@ -467,7 +468,7 @@ private slots:
         }
         QVERIFY(component != untouched && component);
         base::scoped_refptr<com::IComponent> owner(component);
-        QCOMPARE(owner->RefCount(), 1);
+        QCOMPARE(base::RefCountProbe::Of(owner), 1);
         QVERIFY(dynamic_cast<ISvgaController*>(component));
         QCOMPARE(component->Initialize(), S_OK);
         QCOMPARE(component->Uninitialize(), S_OK);

@@ -184,7 +184,9 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, opened);
         int logged = 0;
-        SetLogCaptureHook([&logged](int, const std::wstring&, const std::wstring&) { ++logged; });
+        SetLogCaptureHook([&logged](int, const std::wstring& tag, const std::wstring&) {
+            logged += tag == L"weekstar;"; // the refusal, not the diagnostics of missing files
+        });
         CWeekStarDlg dialog;
         dialog.slotOpenADsUrl(QUrl(url));
         QCOMPARE(m_recorder.urls.size(), opened ? 1 : 0);

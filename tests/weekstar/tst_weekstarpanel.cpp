@@ -20,6 +20,13 @@
 
 using hostsim::HostSim;
 
+
+// Runs the panel's background loading on demand.
+struct WeekStarPanelProbe
+{
+    static bool LoadBgPix(CWeekStarPanel* panel) { return panel->_LoadBgPix(); }
+};
+
 namespace {
 
 std::vector<PluginInfo> Plugins(std::initializer_list<int> ids)
@@ -405,9 +412,7 @@ private slots:
 
         QWidget parent;
         auto* panel = new CWeekStarPanel(&parent);
-        bool loaded = !pictureExists;
-        QVERIFY(
-            QMetaObject::invokeMethod(panel, "_LoadBgPix", Qt::DirectConnection, Q_RETURN_ARG(bool, loaded)));
+        const bool loaded = WeekStarPanelProbe::LoadBgPix(panel);
         QCOMPARE(loaded, pictureExists);
         QCOMPARE(log.size(), size_t(1));
         QCOMPARE(log[0].code, 37);
@@ -441,13 +446,13 @@ private slots:
         if (!propData)
             QVERIFY(m_host->RemoveComponent("IPropData"));
         int logged = 0;
-        SetLogCaptureHook([&logged](int, const std::wstring&, const std::wstring&) { ++logged; });
+        SetLogCaptureHook([&logged](int, const std::wstring& tag, const std::wstring&) {
+            logged += tag != L"component;"; // a missing component is reported on its own
+        });
 
         QWidget parent;
         auto* panel = new CWeekStarPanel(&parent);
-        bool loaded = true;
-        QVERIFY(
-            QMetaObject::invokeMethod(panel, "_LoadBgPix", Qt::DirectConnection, Q_RETURN_ARG(bool, loaded)));
+        const bool loaded = WeekStarPanelProbe::LoadBgPix(panel);
         QVERIFY(!loaded);
         QCOMPARE(logged, 0);
         QVERIFY(panel->findChild<QMovie*>()->fileName().isEmpty());

@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QThread>
+
+#include "HandOver.h"
 #include "notify/NotificationObserver.h"
 
 namespace notify {
@@ -89,6 +93,60 @@ void CNotifyEvent::Complete()
 
 INotificationObserver::~INotificationObserver() = default;
 INotificationCenter::~INotificationCenter() = default;
+
+// ---- observers -------------------------------------------------------------
+
+CNotificationObserverBase::CNotificationObserverBase(int scope) : m_scope(scope) {}
+
+CNotificationObserverBase::~CNotificationObserverBase()
+{
+    UnsubscribeAll();
+}
+
+HRESULT CNotificationObserverBase::Register(unsigned category, unsigned msgId)
+{
+    INotificationCenter* center = com::NotifyCenter(m_scope);
+    return center ? center->Register(category, msgId, this) : E_FAIL;
+}
+
+void CNotificationObserverBase::UnsubscribeAll()
+{
+    if (INotificationCenter* center = com::NotifyCenter(m_scope))
+        center->UnregisterAll(this);
+}
+
+HRESULT CNotificationObserverBase::OnNotify(unsigned category, unsigned msgId, CNotificationMessage* message)
+{
+    if (QThread::currentThread() == thread())
+        return Deliver(category, msgId, message);
+    // Owners are widgets: they must not run on the sender's thread. The delivery is
+    // queued like a posted one rather than waited for, because the sender may be
+    // holding up the very thread that has to run it (a GUI thread joining its worker).
+    PostNotify(category, msgId, MessagePtr(message), CompletionPtr());
+    return S_OK;
+}
+
+void CNotificationObserverBase::PostNotify(unsigned category, unsigned msgId, const MessagePtr& message,
+                                           const CompletionPtr& done)
+{
+    auto* event = new CNotifyEvent(category, msgId, message, done);
+    base::MarkHandedOver(event);
+    QCoreApplication::postEvent(this, event);
+}
+
+bool CNotificationObserverBase::event(QEvent* e)
+{
+    base::TakeHandedOver(e); // a posted notification may come from another thread
+    const int type = static_cast<int>(e->type());
+    if (type >= kNotifyEventFirst && type <= kNotifyEventLast) {
+        if (auto* ne = dynamic_cast<CNotifyEvent*>(e)) {
+            Deliver(ne->Category(), ne->MsgId(), ne->Message());
+            ne->Complete();
+            return true;
+        }
+    }
+    return QObject::event(e);
+}
 
 // ---- centre ----------------------------------------------------------------
 

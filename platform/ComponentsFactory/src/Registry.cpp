@@ -1,7 +1,12 @@
 #include <array>
 #include <mutex>
+#include <set>
+#include <string>
+#include <utility>
 
+#include "LookupTrace.h"
 #include "com/ComMan.h"
+#include "log/Log.h"
 #include "notify/NotificationCenter.h"
 
 namespace notify {
@@ -29,6 +34,74 @@ HRESULT IComponent::Invoke(int, void*)
 
 IApplication::~IApplication() = default;
 
+namespace {
+
+// What the registry remembers about failed lookups, and the test tracer.
+struct LookupDiagnostics
+{
+    std::mutex lock;
+    std::set<std::pair<int, std::string>> reported; // (scope, name); "" for the scope itself
+    detail::LookupTracer tracer;
+};
+
+LookupDiagnostics& Diagnostics()
+{
+    // Never destroyed: lookups may still run in static destructors of hosts.
+    static LookupDiagnostics* diagnostics = new LookupDiagnostics;
+    return *diagnostics;
+}
+
+// A missing component makes the library's operation do nothing, silently; the log
+// tells the host developer why. Once per (scope, name), so that a component the host
+// never offers does not flood the log on every click.
+void LogMiss(int scope, const char* name)
+{
+    if (!name) {
+        LogWrite(37, L"component;", L"registry scope %d is not set up: every lookup in it finds nothing",
+                 scope);
+        return;
+    }
+    const std::string narrow(name);
+    const std::wstring wide(narrow.begin(), narrow.end()); // interface names are ASCII
+    LogWrite(37, L"component;", L"no component \"%ls\" registered in scope %d: what needs it does nothing",
+             wide.c_str(), scope);
+}
+
+// Every lookup passes here once the registry has answered it.
+void NoteLookup(int scope, const char* name, bool found)
+{
+    LookupDiagnostics& d = Diagnostics();
+    detail::LookupTracer tracer;
+    bool firstMiss = false;
+    {
+        std::lock_guard<std::mutex> lock(d.lock);
+        tracer = d.tracer;
+        if (!found)
+            firstMiss = d.reported.emplace(scope, name ? std::string(name) : std::string()).second;
+    }
+    if (tracer)
+        tracer(scope, name, found);
+    if (firstMiss)
+        LogMiss(scope, name);
+}
+
+} // namespace
+
+namespace detail {
+
+void SetLookupTracer(LookupTracer tracer)
+{
+    LookupDiagnostics& d = Diagnostics();
+    LookupTracer previous;
+    {
+        std::lock_guard<std::mutex> lock(d.lock);
+        previous.swap(d.tracer);
+        d.tracer = std::move(tracer);
+    }
+}
+
+} // namespace detail
+
 CComponentsCreater::CComponentsCreater(int scope) : m_scope(scope) {}
 CComponentsCreater::~CComponentsCreater() = default;
 
@@ -36,11 +109,17 @@ HRESULT CComponentsCreater::GetComponentInternal(const char* name, IComponent** 
 {
     if (!name || !out)
         return E_FAIL;
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
-    auto it = m_components.find(std::string_view(name));
-    if (it == m_components.end() || !it->second)
+    IComponent* found = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        auto it = m_components.find(std::string_view(name));
+        if (it != m_components.end())
+            found = it->second.get();
+    }
+    NoteLookup(m_scope, name, found != nullptr);
+    if (!found)
         return E_FAIL;
-    *out = it->second.get();
+    *out = found;
     return S_OK;
 }
 
@@ -111,15 +190,26 @@ bool ValidScope(int scope)
     return scope >= 0 && scope < kScopeCount;
 }
 
-} // namespace
-
-base::scoped_refptr<CComponentsCreater> ComMan(int scope)
+// The registry of a scope, without noting the lookup: for the host-side calls.
+base::scoped_refptr<CComponentsCreater> ScopeRegistry(int scope)
 {
     if (!ValidScope(scope))
         return {};
     Registry& r = TheRegistry();
     std::lock_guard<std::mutex> lock(r.lock);
     return r.scopes[static_cast<size_t>(scope)];
+}
+
+} // namespace
+
+base::scoped_refptr<CComponentsCreater> ComMan(int scope)
+{
+    base::scoped_refptr<CComponentsCreater> registry = ScopeRegistry(scope);
+    // com::Find stops here when the scope is missing: the name it was after never
+    // reaches the registry, so the scope itself is what gets reported.
+    if (!registry)
+        NoteLookup(scope, nullptr, false);
+    return registry;
 }
 
 notify::INotificationCenter* NotifyCenter(int scope)
@@ -166,7 +256,7 @@ void RegisterComponent(int scope, const char* name, const base::scoped_refptr<IC
 
 bool UnregisterComponent(int scope, const char* name)
 {
-    base::scoped_refptr<CComponentsCreater> registry = ComMan(scope);
+    base::scoped_refptr<CComponentsCreater> registry = ScopeRegistry(scope);
     return registry && registry->Unregister(name);
 }
 

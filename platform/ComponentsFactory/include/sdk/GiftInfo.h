@@ -1,64 +1,99 @@
 #pragma once
-// Gift catalogue records, produced by the host and shared by reference counting.
+/**
+ * @file
+ * Gift catalogue records, produced by the host and shared by reference counting.
+ */
 
 #include <QString>
 
-#include "base/RefCounted.h"
+#include <CommonUI/base/RefCounted.h>
 
-// One gift of the catalogue. Fields the library does not read are the host's; their
-// types, order and defaults are kept so records stay interchangeable with the host.
+/**
+ * One gift of the catalogue. Created by the host with `new`, filled, and handed to the
+ * library in a GiftInfoPtr (IPropData, CGiftUIDlg::UpdateCommonGift); the library
+ * only reads it, on the GUI thread, copies what it shows and keeps no reference
+ * beyond the call.
+ *
+ * Fields the library does not read are the host's; their types, order and defaults
+ * are kept so records stay interchangeable with the host. Paths are local file paths
+ * (or Qt resource paths).
+ */
 class COMPONENTSFACTORY_EXPORT GiftInfo : public base::CRefCountedThreadSafe<GiftInfo>
 {
 public:
+    /// A record with the defaults below and a count of 0.
     GiftInfo();
+    /// Runs when the last reference is released.
     ~GiftInfo() override;
 
-    int giftId = 0;
-    QString name = QStringLiteral("");
-    QString unit = QStringLiteral(""); // measure word written after a count
-    int price = 100;                   // beans per piece
-    int categoryId = 2;                // the catalogue category (tab)
-    int hostField1 = 0;
-    bool hostFlag1 = true;
-    bool recommended = false; // also listed in the recommended tab
-    int hostField2 = 1;
-    int hostField3 = 0;
-    short hostField4 = 0;
-    int hostField5 = 0;
-    bool hostFlag2 = false;
-    int hostField6 = 65535;
-    bool hostFlag3 = false;
-    int hostFields[4] = {0, 0, 0, 0};
-    bool luckyMark = false;                 // the grid draws the animated lucky mark
-    bool luckyLabel = false;                // the grid draws the lucky label
-    QString extraText = QStringLiteral(""); // default words offered when sending with words
-    QString imagePath;                      // grid picture
-    QString animationPath;                  // preview animation
-    QString tip;                            // "first part" or "first#second"
-    QString hostText;
-    QString description;
+    int giftId = 0;                    ///< catalogue id; the library finds gifts by it
+    QString name = QStringLiteral(""); ///< shown in the previews and the send confirmation
+    QString unit = QStringLiteral(""); ///< measure word written after a count in the confirmation
+    int price = 100;                   ///< beans per piece: prices, totals, balance checks
+    int categoryId = 2;                ///< the common-gift tab (CategoryInfo::id) it is listed on
+    int hostField1 = 0;                ///< the host's; not read by the library
+    bool hostFlag1 = true;             ///< the host's; not read by the library
+    /// Also shown in the recommended tab when the host updates the gift's category
+    /// (CGiftUIDlg::UpdateCommonGift); the tab's first fill comes from
+    /// IPropData::GetRecommendGifts instead.
+    bool recommended = false;
+    int hostField2 = 1;               ///< the host's; not read by the library
+    int hostField3 = 0;               ///< the host's; not read by the library
+    short hostField4 = 0;             ///< the host's; not read by the library
+    int hostField5 = 0;               ///< the host's; not read by the library
+    bool hostFlag2 = false;           ///< the host's; not read by the library
+    int hostField6 = 65535;           ///< the host's; not read by the library
+    bool hostFlag3 = false;           ///< the host's; not read by the library
+    int hostFields[4] = {0, 0, 0, 0}; ///< the host's; not read by the library
+    bool luckyMark = false;           ///< the grid draws the animated lucky mark over the cell
+    bool luckyLabel = false;          ///< the grid draws the lucky label over the cell
+    /// Default words the luxury dialog offers when sending with words (gifts 3001 to 3998).
+    QString extraText = QStringLiteral("");
+    /// File of the grid picture (also the luxury list's icon and the backpack cell). For
+    /// the special gifts the library derives files from it: the same path ending in
+    /// ".gif" for the lucky mark (20002), the lucky label (20003) and the week-star
+    /// animation (20000), in ".png" for the week-star background (20001).
+    QString imagePath;
+    /// File of the animation played in the previews; a file that cannot be played shows
+    /// the default gift animation.
+    QString animationPath;
+    /// Preview tip: "first part", or "first part#second part" with the second part
+    /// highlighted; empty shows no tip.
+    QString tip;
+    QString hostText;    ///< the host's; not read by the library
+    QString description; ///< free text the gift preview shows instead of the tip when not empty
 };
 
-// One animated ("flash") gift. The leading fields are the ones shared with the
-// catalogue views; the rest is the host's, used for owned animated gifts.
+/**
+ * One animated ("flash") gift. The leading fields are the ones shared with the
+ * catalogue views (the flash-gift tabs); the rest is read for owned animated gifts
+ * (IPropData::GetAnimatedGift), which the backpack plays when it receives them.
+ * Created and handed over by the host like GiftInfo, and read only by the library.
+ */
 class COMPONENTSFACTORY_EXPORT CFlashGift : public base::CRefCountedThreadSafe<CFlashGift>
 {
 public:
+    /// An empty record with a count of 0.
     CFlashGift();
+    /// Runs when the last reference is released.
     ~CFlashGift() override;
 
-    int categoryId = 0; // category 4 holds gifts sent without a recipient
-    int flashId = 0;
-    QString name;
-    int price = 0;
-    QString unit;
-    QString tip;
-    QString imagePath;
-    QString animationPath;
-    unsigned char kind = 0; // 1 flash animation, 2 SVGA animation
-    QString flashPath;      // the flash file, for kind 1
-    QString svgaPath;       // the SVGA file, for kind 2
+    /// The flash tab (CategoryInfo::id) it is listed on; category 4 holds gifts sent
+    /// without a recipient.
+    int categoryId = 0;
+    int flashId = 0;        ///< catalogue id; the library finds flash gifts by it
+    QString name;           ///< as GiftInfo::name
+    int price = 0;          ///< beans per piece
+    QString unit;           ///< as GiftInfo::unit
+    QString tip;            ///< as GiftInfo::tip
+    QString imagePath;      ///< file of the grid picture
+    QString animationPath;  ///< file of the preview animation
+    unsigned char kind = 0; ///< 1 flash animation, 2 SVGA animation; anything else is not played
+    QString flashPath;      ///< the flash file, for kind 1, handed to IFlashPlayer
+    QString svgaPath;       ///< the SVGA file, for kind 2, handed to ISvgaController as UTF-8
 };
 
+/// Owning handle to a catalogue gift.
 using GiftInfoPtr = base::scoped_refptr<GiftInfo>;
+/// Owning handle to an animated gift.
 using FlashGiftPtr = base::scoped_refptr<CFlashGift>;

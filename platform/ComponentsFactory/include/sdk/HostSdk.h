@@ -1,37 +1,41 @@
 #pragma once
-// Everything a host needs to serve the library: the registry, notifications,
-// the application object, the records and every component interface.
+/**
+ * @file
+ * Everything a host needs to serve the library: the registry, notifications,
+ * the application object, the records and every component interface.
+ */
 
-#include "base/RefCounted.h"
-#include "com/ComDefs.h"
-#include "com/ComMan.h"
-#include "com/ComponentsCreater.h"
-#include "com/IApplication.h"
-#include "com/IComponent.h"
-#include "notify/NotificationCenter.h"
-#include "notify/NotificationMessage.h"
-#include "notify/NotificationObserver.h"
-#include "sdk/FontInfo.h"
-#include "sdk/GiftInfo.h"
-#include "sdk/HostRecords.h"
-#include "sdk/IClientConfig.h"
-#include "sdk/ICommunityLoginManager.h"
-#include "sdk/IEmotionManager.h"
-#include "sdk/IMainGuideUIView.h"
-#include "sdk/IMyContantInfo.h"
-#include "sdk/IP2PGiftPropController.h"
-#include "sdk/IPTPRoomInfoManager.h"
-#include "sdk/IPTPUserListManager.h"
-#include "sdk/IPixmapManager.h"
-#include "sdk/IPropData.h"
-#include "sdk/IPropMallView.h"
-#include "sdk/IPropsController.h"
-#include "sdk/IRoomIOManager.h"
-#include "sdk/IRoomInfoManager.h"
-#include "sdk/IRoomLoginManager.h"
-#include "sdk/IRoomMainWndView.h"
-#include "sdk/ISvgaController.h"
-#include "sdk/ITextEditView.h"
-#include "sdk/IUserListManager.h"
-#include "sdk/IUserListView.h"
-#include "sdk/IUserWealth.h"
+#include <CommonUI/base/RefCounted.h>
+#include <CommonUI/com/ComDefs.h>
+#include <CommonUI/com/ComMan.h>
+#include <CommonUI/com/ComponentsCreater.h>
+#include <CommonUI/com/IApplication.h>
+#include <CommonUI/com/IComponent.h>
+#include <CommonUI/notify/NotificationCenter.h>
+#include <CommonUI/notify/NotificationMessage.h>
+#include <CommonUI/notify/NotificationObserver.h>
+#include <CommonUI/sdk/FontInfo.h>
+#include <CommonUI/sdk/GiftInfo.h>
+#include <CommonUI/sdk/HostNotifications.h>
+#include <CommonUI/sdk/HostRecords.h>
+#include <CommonUI/sdk/IClientConfig.h>
+#include <CommonUI/sdk/ICommunityLoginManager.h>
+#include <CommonUI/sdk/IEmotionManager.h>
+#include <CommonUI/sdk/IMainGuideUIView.h>
+#include <CommonUI/sdk/IMyContantInfo.h>
+#include <CommonUI/sdk/IP2PGiftPropController.h>
+#include <CommonUI/sdk/IPTPRoomInfoManager.h>
+#include <CommonUI/sdk/IPTPUserListManager.h>
+#include <CommonUI/sdk/IPixmapManager.h>
+#include <CommonUI/sdk/IPropData.h>
+#include <CommonUI/sdk/IPropMallView.h>
+#include <CommonUI/sdk/IPropsController.h>
+#include <CommonUI/sdk/IRoomIOManager.h>
+#include <CommonUI/sdk/IRoomInfoManager.h>
+#include <CommonUI/sdk/IRoomLoginManager.h>
+#include <CommonUI/sdk/IRoomMainWndView.h>
+#include <CommonUI/sdk/ISvgaController.h>
+#include <CommonUI/sdk/ITextEditView.h>
+#include <CommonUI/sdk/IUserListManager.h>
+#include <CommonUI/sdk/IUserListView.h>
+#include <CommonUI/sdk/IUserWealth.h>

@@ -1,17 +1,30 @@
 #pragma once
-// The emoticon catalogue.
+/**
+ * @file
+ * The emoticon catalogue.
+ */
 
 #include <QString>
 #include <vector>
 
-#include "com/IComponent.h"
-#include "sdk/HostRecords.h"
+#include <CommonUI/com/IComponent.h>
+#include <CommonUI/sdk/HostRecords.h>
 
+/**
+ * The emoticon catalogue behind the emoticon picker. Implemented by the host and
+ * registered in scope 1 (com::EM_COM_MAIN). Called on the GUI thread. Without it the
+ * picker's grids stay empty.
+ */
 class COMPONENTSFACTORY_EXPORT IEmotionManager : public com::IComponent
 {
     COMMONUI_INTERFACE(IEmotionManager, 1)
 public:
+    /// Destroyed by the last release of its reference count.
     ~IEmotionManager() override;
-    // The entries of a category (0 basic, 1 and 2 the two series), in display order.
+    /// Fills `entries` (passed empty) with the entries of a category, in display order,
+    /// row by row: 0 the basic set (12 columns, at most 72 shown), 1 and 2 the two series
+    /// (6 columns, at most 36 shown each). A null entry leaves its cell empty. The picker
+    /// fills its grids a few rows at a time and asks for the whole list again every
+    /// 300 ms until every category is placed, so the list should not change meanwhile.
     virtual void GetEmotionList(int category, std::vector<EmotionEntryPtr>& entries) = 0;
 };

@@ -1,15 +1,29 @@
 #pragma once
-// The current room's kind.
+/**
+ * @file
+ * The current room's kind.
+ */
 
 #include <QString>
 
-#include "com/IComponent.h"
+#include <CommonUI/com/IComponent.h>
 
+/**
+ * The current room's kind. Implemented by the host and registered in scope 1
+ * (com::EM_COM_MAIN). Called on the GUI thread, on every user or room query. Without
+ * it the library finds no user and no room, the gift dialog shows no common gifts,
+ * and room sends are dropped.
+ */
 class COMPONENTSFACTORY_EXPORT IRoomIOManager : public com::IComponent
 {
     COMMONUI_INTERFACE(IRoomIOManager, 1)
 public:
+    /// Destroyed by the last release of its reference count.
     ~IRoomIOManager() override;
-    // 1..5; 2 is a point-to-point room. Other values: no room.
+    /// The current room's kind, 1 to 5; other values: no room. Kind 2 is a
+    /// point-to-point room, served by IPTPUserListManager and IPTPRoomInfoManager;
+    /// kinds 1, 3, 4 and 5 by IUserListManager and IRoomInfoManager, except that kind 4
+    /// has no room record. In kind 4 the gift dialog also hides its main tab bar (it
+    /// stays on the lucky gifts) and the common-gift category 5.
     virtual int GetRoomType() = 0;
 };
