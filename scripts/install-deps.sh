@@ -8,6 +8,7 @@ packages=(
   libbenchmark-dev
   clang libclang-rt-dev
   fonts-wqy-microhei qt5-image-formats-plugins
+  doxygen
 )
 
 missing=()
