@@ -1,4 +1,5 @@
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <string>
@@ -42,6 +43,7 @@ struct LookupDiagnostics
     std::mutex lock;
     std::set<std::pair<int, std::string>> reported; // (scope, name); "" for the scope itself
     detail::LookupTracer tracer;
+    std::atomic<bool> tracing{false}; // lets a successful lookup skip the lock
 };
 
 LookupDiagnostics& Diagnostics()
@@ -71,6 +73,8 @@ void LogMiss(int scope, const char* name)
 void NoteLookup(int scope, const char* name, bool found)
 {
     LookupDiagnostics& d = Diagnostics();
+    if (found && !d.tracing.load(std::memory_order_acquire))
+        return; // lookups are frequent: the common case takes no lock
     detail::LookupTracer tracer;
     bool firstMiss = false;
     {
@@ -97,6 +101,7 @@ void SetLookupTracer(LookupTracer tracer)
         std::lock_guard<std::mutex> lock(d.lock);
         previous.swap(d.tracer);
         d.tracer = std::move(tracer);
+        d.tracing.store(static_cast<bool>(d.tracer), std::memory_order_release);
     }
 }
 
