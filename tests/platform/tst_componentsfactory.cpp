@@ -2,6 +2,7 @@
 
 #include <QtTest>
 #include <atomic>
+#include <climits>
 #include <thread>
 #include <vector>
 
@@ -33,6 +34,18 @@ public:
     unsigned GetLoginUin() override { return 10001; }
 };
 
+// The application object as a host sets it: plain data the registry only hands out.
+class StandInApp : public com::IApplication
+{
+public:
+    QString GetInstallDir() const override { return QStringLiteral("/opt/client"); }
+    QString GetSkinDir() const override { return QStringLiteral("/opt/client/skin"); }
+    QString GetSkinFilePath(const QString& relativePath) const override
+    {
+        return GetSkinDir() + relativePath;
+    }
+};
+
 // An owner as the library's widgets are: it answers the messages it handles.
 class Owner
 {
@@ -51,6 +64,35 @@ public:
     QList<QThread*> threads;
     unsigned lastUin = 0;
     notify::CNotificationObserver<Owner> observer;
+};
+
+// One delivery as its owner saw it; the payload is read out while it is delivered.
+struct Delivery
+{
+    unsigned category = 0;
+    unsigned msgId = 0;
+    QThread* thread = nullptr;
+    QMap<QByteArray, QVariant> values;
+};
+
+// An owner that records every delivery and handles them all.
+class Recorder
+{
+public:
+    Recorder() : observer(this, com::EM_COM_ROOM) {}
+
+    HRESULT OnMsgNotified(unsigned category, unsigned msgId, notify::CNotificationMessage* msg)
+    {
+        Delivery delivery{category, msgId, QThread::currentThread(), {}};
+        if (msg)
+            for (const QByteArray& key : msg->Keys())
+                delivery.values.insert(key, msg->GetValue(key.constData()));
+        deliveries.append(delivery);
+        return S_OK;
+    }
+
+    QList<Delivery> deliveries;
+    notify::CNotificationObserver<Recorder> observer;
 };
 
 notify::MessagePtr MessageWithUin(unsigned uin)
@@ -174,9 +216,55 @@ private slots:
                                base::scoped_refptr<com::IComponent>(new FakeWealth));
         QVERIFY(!com::Find<IUserWealth>()); // its own scope is 2
         QVERIFY(com::Find<IUserWealth>(3));
-        QVERIFY(!com::ComMan(-1));
-        QVERIFY(!com::ComMan(com::kScopeCount));
-        QVERIFY(!com::NotifyCenter(7));
+    }
+
+    // The application object sits right behind the table of scopes: a scope one past
+    // the end taken for a real one would be read as a registry, or overwritten by a
+    // new one. Every entry point refuses such scopes, whether or not an application
+    // object is set, and leaves the application object and the scopes as they were.
+    void scopesOutsideTheTableAreRefused_data()
+    {
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<bool>("withApp");
+        const std::pair<const char*, int> scopes[] = {
+            {"-1", -1},
+            {"one past the end", com::kScopeCount},
+            {"two past the end", com::kScopeCount + 1},
+            {"INT_MIN", INT_MIN},
+            {"INT_MAX", INT_MAX},
+        };
+        for (const auto& [name, scope] : scopes) {
+            QTest::addRow("%s, no application", name) << scope << false;
+            QTest::addRow("%s, application set", name) << scope << true;
+        }
+    }
+
+    void scopesOutsideTheTableAreRefused()
+    {
+        QFETCH(int, scope);
+        QFETCH(bool, withApp);
+        StandInApp app;
+        com::IApplication* const expectedApp = withApp ? &app : nullptr;
+        com::SetApp(expectedApp);
+        base::scoped_refptr<IUserWealth> wealth(new FakeWealth);
+        const int references = base::RefCountProbe::Of(wealth);
+
+        QVERIFY(!com::ComMan(scope));
+        QVERIFY(!com::CreateScope(scope));
+        com::RegisterComponent(scope, IUserWealth::InterfaceName(),
+                               base::scoped_refptr<com::IComponent>(wealth.get()));
+        QVERIFY(!com::ComMan(scope));
+        QVERIFY(!com::Find<IUserWealth>(scope));
+        QVERIFY(!com::UnregisterComponent(scope, IUserWealth::InterfaceName()));
+        com::RemoveScope(scope);
+        QVERIFY(!com::NotifyCenter(scope));
+
+        QCOMPARE(com::GetApp(), expectedApp);
+        if (withApp)
+            QCOMPARE(com::GetApp()->GetInstallDir(), QStringLiteral("/opt/client"));
+        QCOMPARE(base::RefCountProbe::Of(wealth), references); // no registry took it
+        for (int valid = 0; valid < com::kScopeCount; ++valid)
+            QVERIFY2(!com::ComMan(valid), qPrintable(QStringLiteral("scope %1 was set up").arg(valid)));
     }
 
     void resetReleasesComponents()
@@ -213,26 +301,74 @@ private slots:
         QCOMPARE(owner.lastUin, 8u);
     }
 
-    void postedDeliveryWaitsForTheEventLoop()
+    // Whichever way a notification comes (Send or Post, from the owner's thread or a
+    // worker's), the owner gets it once, on its own thread, with the category, id and
+    // payload it was sent with. Observers of the same id in another category, or of
+    // the pair the other way round, get nothing.
+    void deliveryCarriesCategoryIdAndPayload_data()
     {
-        Owner owner;
-        owner.observer.Register(2, 1053);
-        QCOMPARE(com::NotifyCenter(2)->Post(2, 1053, MessageWithUin(5)), 1);
-        QVERIFY(owner.received.isEmpty());
-        QTRY_COMPARE(owner.received.size(), 1);
-        QCOMPARE(owner.lastUin, 5u);
+        QTest::addColumn<bool>("post");
+        QTest::addColumn<bool>("fromWorker");
+        QTest::newRow("Send on the GUI thread") << false << false;
+        QTest::newRow("Send from a worker") << false << true;
+        QTest::newRow("Post on the GUI thread") << true << false;
+        QTest::newRow("Post from a worker") << true << true;
     }
 
-    void postFromWorkerIsHandledOnGuiThreadAndCompletes()
+    void deliveryCarriesCategoryIdAndPayload()
     {
-        Owner owner;
-        owner.observer.Register(2, 1053);
-        auto done = std::make_shared<notify::CCompletionEvent>();
-        std::thread worker([done] { com::NotifyCenter(2)->Post(2, 1053, MessageWithUin(11), done); });
-        worker.join();
-        QVERIFY(!done->IsSet());
-        QTRY_VERIFY(done->IsSet());
-        QCOMPARE(owner.threads, (QList<QThread*>{QThread::currentThread()}));
+        QFETCH(bool, post);
+        QFETCH(bool, fromWorker);
+        using namespace notify;
+        Recorder owner, otherCategory, swapped;
+        QCOMPARE(owner.observer.Register(kCategoryRoom, kMsgCurrentTargetChanged), S_OK);
+        QCOMPARE(owner.observer.Register(kCategoryRoom, kMsgUserLeftRoom), S_OK);
+        QCOMPARE(otherCategory.observer.Register(kCategoryRoom + 1, kMsgCurrentTargetChanged), S_OK);
+        QCOMPARE(swapped.observer.Register(kMsgCurrentTargetChanged, kCategoryRoom), S_OK);
+
+        MessagePtr msg(new CNotificationMessage);
+        msg->SetValue(MSG_Key_Uin, 10002u);
+        msg->SetValue(MSG_Key_Nick, QStringLiteral("小明"));
+        msg->SetValue(MSG_key_PTS_Parameter2, QByteArray("\xD0\xA1\xC3\xF7"));
+        INotificationCenter* center = com::NotifyCenter(com::EM_COM_ROOM);
+        auto done = std::make_shared<CCompletionEvent>();
+        int reached = -1;
+        HRESULT answer = E_FAIL;
+        const auto deliver = [&] {
+            if (post)
+                reached = center->Post(kCategoryRoom, kMsgCurrentTargetChanged, msg, done);
+            else
+                answer = center->Send(kCategoryRoom, kMsgCurrentTargetChanged, msg.get());
+        };
+        if (fromWorker)
+            std::thread(deliver).join();
+        else
+            deliver();
+
+        if (post) {
+            QCOMPARE(reached, 1);
+            QVERIFY(!done->IsSet()); // set once the owner has run
+        } else {
+            QCOMPARE(answer, S_OK);
+        }
+        // Only a Send on the owner's own thread runs the owner before it returns.
+        QCOMPARE(owner.deliveries.size(), post || fromWorker ? 0 : 1);
+        QTRY_COMPARE(owner.deliveries.size(), 1);
+        if (post)
+            QTRY_VERIFY(done->IsSet());
+        QCoreApplication::processEvents();
+        QCOMPARE(owner.deliveries.size(), 1);
+
+        const Delivery& got = owner.deliveries.first();
+        QCOMPARE(got.category, kCategoryRoom);
+        QCOMPARE(got.msgId, kMsgCurrentTargetChanged);
+        QCOMPARE(got.thread, QThread::currentThread());
+        QCOMPARE(got.values.keys(), (QList<QByteArray>{MSG_Key_Nick, MSG_Key_Uin, MSG_key_PTS_Parameter2}));
+        QCOMPARE(got.values.value(MSG_Key_Uin), QVariant(10002u));
+        QCOMPARE(got.values.value(MSG_Key_Nick), QVariant(QStringLiteral("小明")));
+        QCOMPARE(got.values.value(MSG_key_PTS_Parameter2), QVariant(QByteArray("\xD0\xA1\xC3\xF7")));
+        QVERIFY(otherCategory.deliveries.isEmpty());
+        QVERIFY(swapped.deliveries.isEmpty());
     }
 
     // Several workers post while the GUI thread subscribes another observer and

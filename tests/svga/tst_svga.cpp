@@ -1,6 +1,7 @@
 // The SVGA controller against the real stand-in player service, run as a second
 // process: hand-over order and the "Already" hand-shake, the record's fields, starting
-// the service, a service that is late or missing, the worker's end, the entry point.
+// the service, a service that is late or missing, a segment too short for the record,
+// the worker's end, the entry point.
 //
 // Every test function gets a segment key of its own, and the service runs from a copy
 // of the stand-in under a name of its own, so parallel runs never meet.
@@ -9,6 +10,7 @@
 #include <QLibrary>
 #include <QPointer>
 #include <QProcess>
+#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <climits>
@@ -161,6 +163,38 @@ private:
 
     void SendToService(const QByteArray& command) { m_service->write(command + '\n'); }
 
+    // A segment key and a service log of their own, for the services and controllers
+    // started from now on.
+    void UseFreshKey()
+    {
+        ++m_run;
+        m_key =
+            QStringLiteral("SharedMemorySvga-tst-%1-%2").arg(QCoreApplication::applicationPid()).arg(m_run);
+        m_logPath = m_dir.filePath(QStringLiteral("service-%1.log").arg(m_run));
+        qputenv(CSvgaSettings::kSegmentKeyVariable, m_key.toUtf8());
+        qputenv(kServiceLogVariable, m_logPath.toUtf8());
+    }
+
+    void StopService()
+    {
+        if (!m_service)
+            return;
+        m_service->terminate();
+        if (!m_service->waitForFinished(kProcessTimeoutMs))
+            m_service->kill();
+        m_service.reset();
+    }
+
+    // The whole segment as it is now, read under its lock.
+    static QByteArray SegmentBytes(QSharedMemory& segment)
+    {
+        if (!segment.lock())
+            return QByteArray();
+        const QByteArray bytes(static_cast<const char*>(segment.constData()), segment.size());
+        segment.unlock();
+        return bytes;
+    }
+
     void StopProcessById(qint64 pid)
     {
 #ifdef Q_OS_UNIX
@@ -185,24 +219,14 @@ private slots:
 
     void init()
     {
-        ++m_run;
-        m_key =
-            QStringLiteral("SharedMemorySvga-tst-%1-%2").arg(QCoreApplication::applicationPid()).arg(m_run);
-        m_logPath = m_dir.filePath(QStringLiteral("service-%1.log").arg(m_run));
+        UseFreshKey();
         qputenv(CSvgaSettings::kServiceVariable, m_servicePath.toUtf8());
-        qputenv(CSvgaSettings::kSegmentKeyVariable, m_key.toUtf8());
-        qputenv(kServiceLogVariable, m_logPath.toUtf8());
         m_startedPid = 0;
     }
 
     void cleanup()
     {
-        if (m_service) {
-            m_service->terminate();
-            if (!m_service->waitForFinished(kProcessTimeoutMs))
-                m_service->kill();
-            m_service.reset();
-        }
+        StopService();
         StopProcessById(m_startedPid);
         QCOMPARE(LeftoverTopLevels(), QStringList());
     }
@@ -318,6 +342,53 @@ private slots:
         QCOMPARE(request.fields.value("extra").toInt(), extra);
         const quint32 time = request.fields.value("time").toUInt();
         QVERIFY2(time >= before && time <= after, request.fields.value("time"));
+    }
+
+    // A segment shorter than the record is not the player's: writing the record would
+    // run past the end of a mapping another process owns. The worker attaches but
+    // never writes, the request stays queued, and the service takes nothing; a proper
+    // segment afterwards gets the request.
+    void shortSegmentIsNeverWritten_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("up to the answer only") << 32;
+        QTest::newRow("one byte short") << CSvgaRecord::kSize - 1;
+    }
+
+    void shortSegmentIsNeverWritten()
+    {
+        QFETCH(int, size);
+        QVERIFY(StartService({"--segment-size", QString::number(size)}));
+        QSharedMemory segment(m_key);
+        QVERIFY2(segment.attach(QSharedMemory::ReadOnly), qPrintable(segment.errorString()));
+        QCOMPARE(segment.size(), size);
+        QByteArray untouched(size, '\0');
+        std::memcpy(untouched.data() + CSvgaRecord::kTextOffset, "Already", 8);
+        QCOMPARE(SegmentBytes(segment), untouched);
+
+        auto controller = NewController();
+        CSMManager* worker = controller->Worker();
+        QVERIFY(worker);
+        QVERIFY(worker->IsAttached());
+        controller->Play("/anim/short.svga", 1, 2);
+        // A few refused attempts (or a request gone, when one was not refused).
+        QTRY_VERIFY(worker->HandOverAttempts() >= 3 || worker->PendingCount() == 0);
+        QCOMPARE(worker->PendingCount(), 1);
+        QCOMPARE(SegmentBytes(segment), untouched);
+        QCOMPARE(RequestPaths(), QList<QByteArray>());
+        QCOMPARE(ErrorLines(), QList<QByteArray>());
+        QCOMPARE(m_service->state(), QProcess::Running);
+        controller.reset();
+        segment.detach();
+        StopService();
+
+        UseFreshKey();
+        QVERIFY(StartService());
+        controller = NewController();
+        QVERIFY(controller->Worker());
+        controller->Play("/anim/short.svga", 1, 2);
+        QTRY_COMPARE(RequestPaths(), QList<QByteArray>{"/anim/short.svga"});
+        QTRY_COMPARE(controller->Worker()->PendingCount(), 0);
     }
 
     void serviceStartedWhenAbsent()

@@ -314,6 +314,50 @@ private slots:
         QCOMPARE(CIniFile::NamesMatch(Bytes(b), Bytes(a)), match);
     }
 
+    // Every capital folds to its small letter, the first and last of the alphabet too,
+    // whichever of the two is stored and whichever is looked up, in section names and
+    // value names alike (lookups go through the name indexes, which hash and compare
+    // folded). The characters just outside the two ranges never fold.
+    void everyLetterFoldsInSectionAndValueNames_data()
+    {
+        QTest::addColumn<char>("stored");
+        QTest::addColumn<char>("looked");
+        QTest::addColumn<bool>("match");
+        for (char capital = 'A'; capital <= 'Z'; ++capital) {
+            const char small = static_cast<char>(capital - 'A' + 'a');
+            QTest::addRow("%c as %c", capital, small) << capital << small << true;
+            QTest::addRow("%c as %c", small, capital) << small << capital << true;
+        }
+        const std::pair<char, char> neighbours[] = {{'@', '`'}, {'[', '{'}};
+        for (const auto& [below, above] : neighbours) {
+            QTest::addRow("%c as %c", below, above) << below << above << false;
+            QTest::addRow("%c as %c", above, below) << above << below << false;
+        }
+    }
+
+    void everyLetterFoldsInSectionAndValueNames()
+    {
+        QFETCH(char, stored);
+        QFETCH(char, looked);
+        QFETCH(bool, match);
+        const auto section = [](char c) { return std::string("s") + c; };
+        const auto name = [](char c) { return std::string("key_") + c; };
+        QCOMPARE(CIniFile::NamesMatch(section(stored), section(looked)), match);
+
+        CIniFile ini("unused");
+        QVERIFY(ini.Store(section(stored), name(stored), "stored", true));
+        QCOMPARE(ini.SectionIndex(section(looked)), match ? 0 : -1);
+        QCOMPARE(ini.ValueIndex(0, name(looked)), match ? 0 : -1);
+        QCOMPARE(ini.ValueOf(section(stored), name(looked), "fallback"),
+                 std::string(match ? "stored" : "fallback"));
+        // Writing under the other spelling replaces the value in place.
+        QCOMPARE(ini.Store(section(looked), name(looked), "replaced", false), match);
+        QCOMPARE(ini.SectionCount(), 1);
+        QCOMPARE(ini.ValueCount(0), 1);
+        QCOMPARE(ini.Value(0, 0), std::string(match ? "replaced" : "stored"));
+        QVERIFY(ini.IsConsistent());
+    }
+
     void missingFileAndDirectory()
     {
         CIniFile missing(QFile::encodeName(FilePath(QStringLiteral("none.ini"))).toStdString());

@@ -97,12 +97,14 @@ int CPlayerStandIn::Run()
 bool CPlayerStandIn::_CreateSegment()
 {
     // A segment left by a service that was killed is taken over.
-    if (!m_segment.create(kRecordSize) &&
+    if (!m_segment.create(m_options.segmentSize) &&
         !(m_segment.error() == QSharedMemory::AlreadyExists && m_segment.attach()))
         return false;
-    if (m_segment.size() < kRecordSize || !m_segment.lock())
+    if (m_segment.size() < m_options.segmentSize || !m_segment.lock())
         return false;
-    std::memset(m_segment.data(), 0, kRecordSize);
+    // Never past the end of the segment, even when it is shorter than a record.
+    m_requestBytes = qMin(m_segment.size(), kRecordSize);
+    std::memset(m_segment.data(), 0, static_cast<std::size_t>(m_segment.size()));
     m_segment.unlock();
     _WriteReady();
     return true;
@@ -114,8 +116,10 @@ bool CPlayerStandIn::_TakeRequest(QByteArray& record)
         return false;
     const char* segment = static_cast<const char*>(m_segment.constData());
     const bool pending = !IsReady(segment);
-    if (pending)
-        record = QByteArray(segment, kRecordSize);
+    if (pending) {
+        record = QByteArray(segment, m_requestBytes);
+        record.append(kRecordSize - m_requestBytes, '\0');
+    }
     m_segment.unlock();
     return pending;
 }
@@ -124,7 +128,8 @@ bool CPlayerStandIn::_StillHolds(const QByteArray& record)
 {
     if (!m_segment.lock())
         return false;
-    const bool same = std::memcmp(m_segment.constData(), record.constData(), kRecordSize) == 0;
+    const bool same =
+        std::memcmp(m_segment.constData(), record.constData(), static_cast<std::size_t>(m_requestBytes)) == 0;
     m_segment.unlock();
     return same;
 }

@@ -32,7 +32,13 @@ struct StandInOptions
     bool step = false;
     // Quit when this process is gone (0: never).
     qint64 ownerPid = 0;
+    // Size of the segment it creates: the 224-byte record, or less to play a broken
+    // player (at least kMinSegmentSize, so that "Already" still fits).
+    int segmentSize = 224;
 };
+
+// The smallest segment the stand-in can serve: the record up to the end of "Already".
+constexpr int kMinSegmentSize = 32;
 
 class CPlayerStandIn
 {
@@ -56,6 +62,8 @@ private:
 
     StandInOptions m_options;
     QSharedMemory m_segment;
+    // Bytes of a request read from the segment: the record, or all of a shorter segment.
+    int m_requestBytes = 0;
     QFile m_log;
     QElapsedTimer m_sinceCheck;
     std::mutex m_inputLock;

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <csignal>
+#include <cstdio>
 
 #include "CPlayerStandIn.h"
 
@@ -53,7 +54,11 @@ int main(int argc, char** argv)
                                    QStringLiteral("Quit when this process has gone (default: "
                                                   "$COMMONUI_SVGA_SERVICE_OWNER_PID)."),
                                    QStringLiteral("pid"));
-    parser.addOptions({key, log, poll, waitCreate, step, owner});
+    const QCommandLineOption segmentSize(QStringLiteral("segment-size"),
+                                         QStringLiteral("Size of the segment it creates (default 224; "
+                                                        "at least 32)."),
+                                         QStringLiteral("bytes"), QStringLiteral("224"));
+    parser.addOptions({key, log, poll, waitCreate, step, owner, segmentSize});
     parser.process(app);
 
     StandInOptions options;
@@ -65,6 +70,12 @@ int main(int argc, char** argv)
     options.step = parser.isSet(step);
     options.ownerPid =
         OptionOrEnvironment(parser, owner, "COMMONUI_SVGA_SERVICE_OWNER_PID", QString()).toLongLong();
+    bool sizeOk = false;
+    options.segmentSize = parser.value(segmentSize).toInt(&sizeOk);
+    if (!sizeOk || options.segmentSize < kMinSegmentSize) {
+        std::fprintf(stderr, "--segment-size must be a number of bytes from %d\n", kMinSegmentSize);
+        return 2;
+    }
 
     std::signal(SIGTERM, OnQuitSignal);
     std::signal(SIGINT, OnQuitSignal);
