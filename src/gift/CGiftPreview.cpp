@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMovie>
+#include <QStringList>
 
 #include "com/ComMan.h"
 #include "host/TextTemplate.h"
@@ -125,16 +126,18 @@ void CGiftPreview::_Show(const Shown& gift, const QPoint& globalPos)
     } else if (gift.tip.isEmpty()) {
         ShowTip(false);
     } else {
-        const int separator = gift.tip.indexOf(QLatin1Char('#'));
-        const QString first = separator < 0 ? gift.tip : gift.tip.left(separator);
+        // "upper line#highlight": only the first two parts are shown, anything after
+        // a second "#" is dropped rather than shown with its separator.
+        const QStringList parts = gift.tip.split(QLatin1Char('#'));
+        const QString& first = parts.at(0);
         if (first.isEmpty()) {
             ShowTip(false);
         } else {
             ShowTip(true);
             SetTipText(first);
         }
-        if (separator >= 0)
-            SetHighlightTip(gift.tip.mid(separator + 1));
+        if (parts.size() > 1)
+            SetHighlightTip(parts.at(1));
     }
     // On top of the cell, centred on the point 22 pixels right of its left edge.
     move(globalPos.x() + 22 - width() / 2, globalPos.y() - height());

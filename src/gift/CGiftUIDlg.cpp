@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QUrl>
+#include <optional>
 
 #include "ExtendWidgets/CCustomMenu.h"
 #include "ExtendWidgets/CCustomMsgBox.h"
@@ -47,10 +48,19 @@ constexpr int kMaxCount = 1314;
 constexpr quint64 kConfirmFrom = 500000;
 constexpr int kMainLucky = 0, kMainCommon = 1, kMainFlash = 2, kMainPackage = 3;
 
-int RoomKind()
+// The room's kind as the host reports it (any value), or nothing when the host has
+// no room component.
+std::optional<int> ReportedRoomKind()
 {
     base::scoped_refptr<IRoomIOManager> roomIO = com::Find<IRoomIOManager>();
-    return roomIO ? roomIO->GetRoomType() : -1;
+    if (!roomIO)
+        return std::nullopt;
+    return roomIO->GetRoomType();
+}
+
+int RoomKind()
+{
+    return ReportedRoomKind().value_or(-1);
 }
 
 ItemInfo ItemOf(const GiftInfo& gift)
@@ -158,12 +168,14 @@ void CGiftUIDlg::InitCommonContainer()
     std::vector<CategoryInfo> categories;
     props->GetCommonCategories(categories);
     AddCommonTabPage(QStringLiteral("推荐"), kRecommendCategory);
-    const int kind = RoomKind();
-    if (kind < 0)
+    // Only a missing room component holds the categories back: a kind the dialog
+    // does not know (no room yet, -1) still lists them all.
+    const std::optional<int> kind = ReportedRoomKind();
+    if (!kind)
         return;
     for (const CategoryInfo& category : categories) {
         if (category.id == kHiddenCategory ||
-            (category.id == kGuardCategory && kind == kRoomKindWithoutGuard))
+            (category.id == kGuardCategory && *kind == kRoomKindWithoutGuard))
             continue;
         AddCommonTabPage(category.name, category.id);
     }

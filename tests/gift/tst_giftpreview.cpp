@@ -84,6 +84,22 @@ private slots:
                                     << "" << true << "A" << Span("e82c14", "B") << 146;
         QTest::newRow("second part only") << "#B"
                                           << "" << false << "" << Span("e82c14", "B") << 128;
+        // Only the first two parts count: what follows a second separator is not shown.
+        QTest::newRow("three parts") << "A#B#C"
+                                     << "" << true << "A" << Span("e82c14", "B") << 146;
+        QTest::newRow("four parts") << "A#B#C#D"
+                                    << "" << true << "A" << Span("e82c14", "B") << 146;
+        QTest::newRow("leading and trailing") << "#B#"
+                                              << "" << false << "" << Span("e82c14", "B") << 128;
+        // An empty second part still stands in for the price.
+        QTest::newRow("trailing separator") << "A#"
+                                            << "" << true << "A" << Span("e82c14", "") << 146;
+        QTest::newRow("empty middle part") << "A##C"
+                                           << "" << true << "A" << Span("e82c14", "") << 146;
+        QTest::newRow("separator only") << "#"
+                                        << "" << false << "" << Span("e82c14", "") << 128;
+        QTest::newRow("separators only") << "##"
+                                         << "" << false << "" << Span("e82c14", "") << 128;
         QTest::newRow("description wins") << "A#B"
                                           << "很长的介绍" << true << "很长的介绍" << price << 158;
     }

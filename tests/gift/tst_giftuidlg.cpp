@@ -374,26 +374,66 @@ private slots:
         QCOMPARE(CurrentGrid(flash)->model()->rowCount(), 1);
     }
 
-    void roomKindFourHidesTheModesAndCategoryFive()
+    // Whatever kind the room component reports, the catalogue's categories get their
+    // tabs (10 never, 5 not in kind 4) and the container loads the tab shown; only a
+    // missing component leaves the recommended tab alone, never loaded.
+    void categoryTabsForEveryRoomKind_data()
     {
-        m_host->SetRoomType(4);
-        CGiftUIDlg dialog;
-        dialog.Initialize(GIFT_VIEW_ROOM);
-        QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("GiftPanel_Tab1_bg"))->isHidden());
-        auto* common = qobject_cast<CGiftContainer*>(
-            dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"))->widget(1));
-        QCOMPARE(common->findChild<CTabWidget*>()->count(), 3); // 推荐 热门 浪漫
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QStringList>("categoryTabs");
+        QTest::addColumn<bool>("modesHidden");
+        const QStringList all{QStringLiteral("推荐"), QStringLiteral("热门"), QStringLiteral("浪漫"),
+                              QStringLiteral("守护")};
+        for (int kind : {-1, 0, 1, 2, 3, 5, 6})
+            QTest::addRow("kind %d", kind)
+                << Setup([kind](hostsim::HostSim& h) { h.SetRoomType(kind); }) << all << false;
+        const QStringList withoutGuard = all.mid(0, 3);
+        QTest::newRow("kind 4") << Setup([](hostsim::HostSim& h) { h.SetRoomType(4); }) << withoutGuard
+                                << true;
+        QTest::newRow("component absent")
+            << Setup([](hostsim::HostSim& h) { h.RemoveComponent("IRoomIOManager"); })
+            << QStringList{QStringLiteral("推荐")} << false;
     }
 
-    void withoutRoomKindOnlyTheRecommendedTab()
+    void categoryTabsForEveryRoomKind()
     {
-        m_host->RemoveComponent("IRoomIOManager");
+        QFETCH(Setup, setup);
+        QFETCH(QStringList, categoryTabs);
+        QFETCH(bool, modesHidden);
+        setup(*m_host);
         CGiftUIDlg dialog;
         dialog.Initialize(GIFT_VIEW_ROOM);
-        auto* common = qobject_cast<CGiftContainer*>(
-            dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"))->widget(1));
-        QCOMPARE(common->findChild<CTabWidget*>()->count(), 1);
-        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropData.GetRecommendGifts()")), 0); // not connected
+        dialog.resize(434, 255);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.findChild<QWidget*>(QStringLiteral("GiftPanel_Tab1_bg"))->isHidden(), modesHidden);
+        auto* tabs = dialog.findChild<CTabWidget*>(QStringLiteral("m_tabWidget"));
+        tabs->setCurrentIndex(1);
+        auto* common = qobject_cast<CGiftContainer*>(tabs->widget(1));
+        QStringList shown;
+        const auto buttons = common->findChildren<QPushButton*>(QStringLiteral("Gift_Category_Tab"));
+        for (QPushButton* button : buttons)
+            shown << button->text();
+        QCOMPARE(shown, categoryTabs);
+        QCOMPARE(common->findChild<CTabWidget*>()->count(), categoryTabs.size());
+
+        const bool connected = categoryTabs.size() > 1;
+        // The recommended tab (the rose) loads at once only through the connection.
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropData.GetRecommendGifts()")), connected ? 1 : 0);
+        QCOMPARE(CurrentGrid(common)->model()->rowCount(), connected ? 1 : 0);
+        if (!connected)
+            return;
+
+        // A category tab loads when chosen, and a gift clicked in it reaches the send bar.
+        buttons.at(categoryTabs.indexOf(QStringLiteral("浪漫")))->click();
+        GiftListView* grid = CurrentGrid(common);
+        QCOMPARE(grid->model()->rowCount(), 2); // category 2: 1002, 1005
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(0, 0)).center());
+        QCOMPARE(common->findChild<CommonPage*>()->GiftId(), 1002);
+        QCOMPARE(common->findChild<QLabel*>(QStringLiteral("m_pLabelPrice"))->text(),
+                 QStringLiteral("500000"));
+        dialog.hide();
     }
 
     void privateChatHasNoFlashTabs()
