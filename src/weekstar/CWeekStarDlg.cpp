@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QWebFrame>
 #include <QWebPage>
+#include <string>
 
 #include "host/HostFiles.h"
 #include "host/TextCodec.h"
@@ -62,8 +63,9 @@ bool CWeekStarDlg::IsBrowserUrl(const QUrl& url)
 void CWeekStarDlg::slotOpenADsUrl(QUrl url)
 {
     if (!IsBrowserUrl(url)) {
-        const QByteArray text = url.toEncoded();
-        LogWrite(37, L"weekstar;", L"weekstar link refused %s", text.constData());
+        // The address as sent on the wire (percent-encoded), passed wide through "%ls".
+        const std::wstring text = url.toString(QUrl::FullyEncoded).toStdWString();
+        LogWrite(37, L"weekstar;", L"weekstar link refused %ls", text.c_str());
         return;
     }
     QDesktopServices::openUrl(url);

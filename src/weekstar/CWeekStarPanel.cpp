@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <algorithm>
+#include <string>
 
 #include "host/HostFiles.h"
 #include "host/TextTemplate.h"
@@ -126,14 +127,15 @@ bool CWeekStarPanel::_LoadBgPix()
         return false;
     const QString animationPath = WithExtension(animation->imagePath, QStringLiteral(".gif"));
 
-    // With a wide format, glibc's "%s" takes a narrow string in the locale's encoding.
-    const QByteArray loggedPath = picturePath.toLocal8Bit();
+    // Wide text through "%ls", the one spelling every C library reads as a wide string
+    // in a wide format; the path then needs no conversion through the C locale.
+    const std::wstring loggedPath = picturePath.toStdWString();
     if (!m_pixBg.load(picturePath)) {
-        LogWrite(37, L"file path;", L"weekstar %s pix faild", loggedPath.constData());
+        LogWrite(37, L"file path;", L"weekstar %ls pix faild", loggedPath.c_str());
         return false;
     }
     m_pMovieBg->setFileName(animationPath);
-    LogWrite(37, L"file path;", L"weekstar %s pix suc", loggedPath.constData());
+    LogWrite(37, L"file path;", L"weekstar %ls pix suc", loggedPath.c_str());
     return true;
 }
 

@@ -1,13 +1,42 @@
 // The logging call and the operating-system layer.
 
+#include <QByteArray>
+#include <QString>
 #include <QtTest>
 #include <cwchar>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "CTypeLocaleScope.h"
 #include "log/Log.h"
 #include "sys/Sys.h"
 
 namespace {
+
+// Whether LogWrite(code, tag, format, T) compiles.
+template <class T, class = void> struct LogTakes : std::false_type
+{
+};
+template <class T>
+struct LogTakes<T, std::void_t<decltype(LogWrite(37, L"", L"%d", std::declval<T>()))>> : std::true_type
+{
+};
+
+// Printed the same by every C library.
+static_assert(LogTakes<int>::value && LogTakes<unsigned>::value && LogTakes<double>::value, "numbers");
+static_assert(LogTakes<const wchar_t*>::value && LogTakes<wchar_t*>::value &&
+                  LogTakes<const wchar_t (&)[3]>::value,
+              "wide strings");
+static_assert(LogTakes<const void*>::value, "pointers");
+// Narrow strings: a wide format's "%s" reads a wide string with the Windows C library.
+static_assert(!LogTakes<const char*>::value && !LogTakes<char*>::value &&
+                  !LogTakes<const char (&)[3]>::value && !LogTakes<const unsigned char*>::value,
+              "narrow strings must be refused at compile time");
+// Objects cannot pass through a variadic call.
+static_assert(!LogTakes<std::wstring>::value && !LogTakes<QString>::value && !LogTakes<QByteArray>::value,
+              "objects must be refused at compile time");
 
 struct Captured
 {
@@ -70,21 +99,38 @@ private slots:
     {
         RecordingController controller;
         SetLogController(&controller);
-        const std::string longArg(5000, 'x');
-        LogWrite(37, L"file path;", L"weekstar %s pix suc", longArg.c_str());
+        const std::wstring longArg(5000, L'x');
+        LogWrite(37, L"file path;", L"weekstar %ls pix suc", longArg.c_str());
         QCOMPARE(controller.records.size(), size_t(1));
         QVERIFY(controller.records[0].text.size() < size_t(kLogBufferChars));
     }
 
-    void narrowStringArgumentWithWideFormat()
+    // A wide string through "%ls" is copied as it is: no conversion through the C
+    // locale, which the host process chooses (a narrow string through "%s" is cut
+    // short at its first non-ASCII byte in the "C" locale).
+    void wideTextComesOutWhateverTheCLocale_data()
     {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::newRow("UTF-8") << QByteArray("C.UTF-8");
+        QTest::newRow("C") << QByteArray("C");
+    }
+
+    void wideTextComesOutWhateverTheCLocale()
+    {
+        QFETCH(QByteArray, locale);
         std::vector<Captured> seen;
         SetLogCaptureHook([&seen](int code, const std::wstring& tag, const std::wstring& text) {
             seen.push_back({code, tag, text});
         });
-        LogWrite(37, L"file path;", L"weekstar %s pix faild", "/tmp/bg.png");
+        const std::wstring path = QStringLiteral("/tmp/周星/背景.png").toStdWString();
+        {
+            CTypeLocaleScope scope(locale.constData());
+            QVERIFY(scope.Switched());
+            LogWrite(37, L"file path;", L"weekstar %ls pix faild", path.c_str());
+        }
         QCOMPARE(seen.size(), size_t(1));
-        QVERIFY(seen[0].text == L"weekstar /tmp/bg.png pix faild");
+        QCOMPARE(QString::fromStdWString(seen[0].text),
+                 QStringLiteral("weekstar /tmp/周星/背景.png pix faild"));
     }
 
     void defaultControllerIsSilentWithoutHookOrEnvironment()

@@ -165,34 +165,50 @@ private slots:
     void browserUrls_data()
     {
         QTest::addColumn<QString>("url");
-        QTest::addColumn<bool>("opened");
-        QTest::newRow("http") << "http://www.example.com/a" << true;
-        QTest::newRow("https") << "https://www.example.com/a?b=c#d" << true;
-        QTest::newRow("capital scheme") << "HTTPS://WWW.EXAMPLE.COM/" << true;
-        QTest::newRow("http without host") << "http:rank" << false;
-        QTest::newRow("http empty host") << "http:///rank" << false;
-        QTest::newRow("file") << "file:///etc/passwd" << false;
-        QTest::newRow("qrc") << "qrc:/weekstar-test/links.html" << false;
-        QTest::newRow("custom protocol") << "weekstar-app:run" << false;
-        QTest::newRow("mailto") << "mailto:someone@example.com" << false;
-        QTest::newRow("relative") << "rank.html" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::addColumn<QString>("refusal"); // the logged record; empty when the link opens
+        QTest::newRow("http") << "http://www.example.com/a"
+                              << "";
+        QTest::newRow("https") << "https://www.example.com/a?b=c#d"
+                               << "";
+        QTest::newRow("capital scheme") << "HTTPS://WWW.EXAMPLE.COM/"
+                                        << "";
+        QTest::newRow("http without host") << "http:rank"
+                                           << "weekstar link refused http:rank";
+        QTest::newRow("http empty host") << "http:///rank"
+                                         << "weekstar link refused http:///rank";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "weekstar link refused file:///etc/passwd";
+        QTest::newRow("qrc") << "qrc:/weekstar-test/links.html"
+                             << "weekstar link refused qrc:/weekstar-test/links.html";
+        QTest::newRow("custom protocol") << "weekstar-app:run"
+                                         << "weekstar link refused weekstar-app:run";
+        QTest::newRow("mailto") << "mailto:someone@example.com"
+                                << "weekstar link refused mailto:someone@example.com";
+        QTest::newRow("relative") << "rank.html"
+                                  << "weekstar link refused rank.html";
+        QTest::newRow("empty") << ""
+                               << "weekstar link refused ";
+        // The page chooses the address: logged percent-encoded, as sent.
+        QTest::newRow("chinese path") << "file:///周星/页.html"
+                                      << "weekstar link refused file:///%E5%91%A8%E6%98%9F/%E9%A1%B5.html";
     }
 
     void browserUrls()
     {
         QFETCH(QString, url);
-        QFETCH(bool, opened);
-        int logged = 0;
-        SetLogCaptureHook([&logged](int, const std::wstring& tag, const std::wstring&) {
-            logged += tag == L"weekstar;"; // the refusal, not the diagnostics of missing files
+        QFETCH(QString, refusal);
+        QStringList logged;
+        SetLogCaptureHook([&logged](int, const std::wstring& tag, const std::wstring& text) {
+            if (tag == L"weekstar;") // the refusal, not the diagnostics of missing files
+                logged << QString::fromStdWString(text);
         });
         CWeekStarDlg dialog;
         dialog.slotOpenADsUrl(QUrl(url));
+        const bool opened = refusal.isEmpty();
         QCOMPARE(m_recorder.urls.size(), opened ? 1 : 0);
         if (opened)
             QCOMPARE(m_recorder.urls.first(), QUrl(url));
-        QCOMPARE(logged, opened ? 0 : 1);
+        QCOMPARE(logged, opened ? QStringList() : QStringList{refusal});
     }
 
     // Every link of the page clicked through the DOM: only web links reach the

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CTypeLocaleScope.h"
 #include "TestSupport.h"
 #include "hostsim/HostSim.h"
 #include "log/Log.h"
@@ -373,24 +374,38 @@ private slots:
         QTest::addColumn<QString>("picturePath");    // the picture loaded (made by the test when set)
         QTest::addColumn<bool>("pictureExists");
         QTest::addColumn<QString>("animationPath");
+        // The C library's LC_CTYPE while loading ("" leaves the test's UTF-8 one): the
+        // logged path must not go through its conversion, which the host process chooses
+        // (and which the Windows C library does not do for "%s" in a wide format).
+        QTest::addColumn<QByteArray>("cLocale");
         QTest::newRow("extension replaced") << "bg/back.jpg"
                                             << "bg/anim.png"
-                                            << "bg/back.png" << true << "bg/anim.gif";
+                                            << "bg/back.png" << true << "bg/anim.gif" << QByteArray();
         QTest::newRow("picture missing") << "bg/back.jpg"
                                          << "bg/anim.png"
-                                         << "bg/back.png" << false << "";
+                                         << "bg/back.png" << false << "" << QByteArray();
         QTest::newRow("no extension gets one") << "bg/back"
                                                << "bg/anim"
-                                               << "bg/back.png" << true << "bg/anim.gif";
-        QTest::newRow("dot in a folder name is no extension") << "bg.d/back"
-                                                              << "bg.d/anim"
-                                                              << "bg.d/back.png" << true << "bg.d/anim.gif";
+                                               << "bg/back.png" << true << "bg/anim.gif" << QByteArray();
+        QTest::newRow("dot in a folder name is no extension")
+            << "bg.d/back"
+            << "bg.d/anim"
+            << "bg.d/back.png" << true << "bg.d/anim.gif" << QByteArray();
         QTest::newRow("last dot counts") << "bg/back.old.bmp"
                                          << "bg/anim.x.png"
-                                         << "bg/back.old.png" << true << "bg/anim.x.gif";
-        QTest::newRow("chinese folder in the log") << "周星/背景.jpg"
-                                                   << "周星/动画.png"
-                                                   << "周星/背景.png" << true << "周星/动画.gif";
+                                         << "bg/back.old.png" << true << "bg/anim.x.gif" << QByteArray();
+        QTest::newRow("chinese folder in the log")
+            << "周星/背景.jpg"
+            << "周星/动画.png"
+            << "周星/背景.png" << true << "周星/动画.gif" << QByteArray();
+        QTest::newRow("chinese folder, C library in the C locale")
+            << "周星/背景.jpg"
+            << "周星/动画.png"
+            << "周星/背景.png" << true << "周星/动画.gif" << QByteArray("C");
+        QTest::newRow("chinese folder missing, C library in the C locale")
+            << "周星/背景.jpg"
+            << "周星/动画.png"
+            << "周星/背景.png" << false << "" << QByteArray("C");
     }
 
     void loadBgPix()
@@ -400,6 +415,7 @@ private slots:
         QFETCH(QString, picturePath);
         QFETCH(bool, pictureExists);
         QFETCH(QString, animationPath);
+        QFETCH(QByteArray, cLocale);
         const QString root = m_dir->path() + QLatin1Char('/');
         if (pictureExists)
             QVERIFY(MakePicture(root + picturePath, Qt::blue, QSize(12, 7)));
@@ -412,7 +428,14 @@ private slots:
 
         QWidget parent;
         auto* panel = new CWeekStarPanel(&parent);
-        const bool loaded = WeekStarPanelProbe::LoadBgPix(panel);
+        bool loaded = false;
+        if (cLocale.isEmpty()) {
+            loaded = WeekStarPanelProbe::LoadBgPix(panel);
+        } else {
+            CTypeLocaleScope scope(cLocale.constData());
+            QVERIFY(scope.Switched());
+            loaded = WeekStarPanelProbe::LoadBgPix(panel);
+        }
         QCOMPARE(loaded, pictureExists);
         QCOMPARE(log.size(), size_t(1));
         QCOMPARE(log[0].code, 37);

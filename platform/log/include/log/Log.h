@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include <CommonUI/log/log_export.h>
 
@@ -55,6 +56,37 @@ constexpr int kLogBufferChars = 2048;
 
 /// printf-style wide-character record: LogWrite(37, L"TIME_LIST;", L"GIFT Intialized time:%d", ms).
 /// Asks the controller's IsEnabled() first, then formats and hands the text to its
-/// Write(). A null format writes nothing. Note that with a wide format "%s" takes a
-/// narrow (char) string and "%ls" a wide one.
+/// Write(). A null format writes nothing. Strings are passed wide, with "%ls"
+/// (for example QString::toStdWString().c_str()): it is the one conversion that every
+/// C library reads as a wide string in a wide format, whereas "%s" and "%S" mean a
+/// narrow string to one and a wide string to another.
 LOG_EXPORT void LogWrite(int code, const wchar_t* tag, const wchar_t* format, ...);
+
+/// @cond
+// Not part of the API: the test behind the overload below.
+namespace log_detail {
+
+template <class T>
+constexpr bool
+    kIsNarrowString = std::is_pointer<T>::value &&
+                      (std::is_same<std::remove_cv_t<std::remove_pointer_t<T>>, char>::value ||
+                       std::is_same<std::remove_cv_t<std::remove_pointer_t<T>>, signed char>::value ||
+                       std::is_same<std::remove_cv_t<std::remove_pointer_t<T>>, unsigned char>::value);
+
+// What a printf-style call can print the same way with every C library: numbers,
+// enumerations and pointers other than narrow strings.
+template <class T>
+constexpr bool kIsLogArgument = (std::is_arithmetic<T>::value || std::is_enum<T>::value ||
+                                 std::is_pointer<T>::value || std::is_null_pointer<T>::value) &&
+                                !kIsNarrowString<T>;
+
+} // namespace log_detail
+/// @endcond
+
+/// Refuses at compile time a record with an argument that LogWrite() cannot print
+/// portably: a narrow (char) string, which a wide format reads as a wide one with the
+/// Windows C library (garbled text, reading past its end), or an object such as a
+/// std::wstring or QString (pass `.c_str()` of a std::wstring). Chosen over the
+/// variadic function whenever such an argument is given, and deleted.
+template <class... Args, std::enable_if_t<!(log_detail::kIsLogArgument<std::decay_t<Args>> && ...), int> = 0>
+void LogWrite(int code, const wchar_t* tag, const wchar_t* format, Args&&... args) = delete;
