@@ -40,7 +40,6 @@ namespace {
 
 constexpr int kRecommendCategory = 1069;
 constexpr int kHiddenCategory = 10;
-constexpr int kRoomKindWithoutGuard = 4;
 constexpr int kGuardCategory = 5;
 constexpr int kNoFlashCategory = 1;
 constexpr int kFlashWithoutRecipient = 4;
@@ -101,11 +100,11 @@ const auto kEveryGift = [](const auto&) { return true; };
 UserInfoPtr RecipientInRoom(unsigned uin)
 {
     const int kind = RoomKind();
-    if (kind == 2) {
+    if (kind == room::kKindPointToPoint) {
         base::scoped_refptr<IPTPUserListManager> list = com::Find<IPTPUserListManager>();
         return list ? list->GetUserInfo(uin) : nullptr;
     }
-    if (kind == 1 || kind == 3 || kind == 4 || kind == 5) {
+    if (room::IsListRoomKind(kind)) {
         base::scoped_refptr<IUserListManager> list = com::Find<IUserListManager>();
         return list ? list->GetUserInfo(uin) : nullptr;
     }
@@ -145,7 +144,7 @@ void CGiftUIDlg::_PrepareLayout()
     ui->m_tabWidget->setCurrentIndex(kMainLucky);
     connect(ui->m_tabWidget, &CTabWidget::currentChanged, this, &CGiftUIDlg::OnCurrentChanged);
     // Rooms of kind 4 stay on the lucky gifts.
-    if (RoomKind() == kRoomKindWithoutGuard)
+    if (RoomKind() == room::kKindWithoutRecord)
         ui->widget_Tab->hide();
 }
 
@@ -175,7 +174,7 @@ void CGiftUIDlg::InitCommonContainer()
         return;
     for (const CategoryInfo& category : categories) {
         if (category.id == kHiddenCategory ||
-            (category.id == kGuardCategory && *kind == kRoomKindWithoutGuard))
+            (category.id == kGuardCategory && *kind == room::kKindWithoutRecord))
             continue;
         AddCommonTabPage(category.name, category.id);
     }

@@ -31,11 +31,6 @@ int RoomType()
     return roomIO ? roomIO->GetRoomType() : 0;
 }
 
-bool IsListRoom(int type)
-{
-    return type == 1 || type == 3 || type == 4 || type == 5;
-}
-
 } // namespace
 
 unsigned UtilFunction::GetCurrentLoginUin()
@@ -52,11 +47,11 @@ bool UtilFunction::IsCurrentLoginUin(unsigned uin)
 base::scoped_refptr<USER_INFO> UtilFunction::GetUserInfo(unsigned uin)
 {
     const int type = RoomType();
-    if (type == 2) {
+    if (type == room::kKindPointToPoint) {
         base::scoped_refptr<IPTPUserListManager> list = com::Find<IPTPUserListManager>();
         return list ? list->GetUserInfo(uin) : nullptr;
     }
-    if (IsListRoom(type)) {
+    if (room::IsListRoomKind(type)) {
         base::scoped_refptr<IUserListManager> list = com::Find<IUserListManager>();
         return list ? list->GetUserInfo(uin) : nullptr;
     }
@@ -66,11 +61,11 @@ base::scoped_refptr<USER_INFO> UtilFunction::GetUserInfo(unsigned uin)
 base::scoped_refptr<ROOM_INFO> UtilFunction::GetCurrentRoomInfo()
 {
     const int type = RoomType();
-    if (type == 2) {
+    if (type == room::kKindPointToPoint) {
         base::scoped_refptr<IPTPRoomInfoManager> rooms = com::Find<IPTPRoomInfoManager>();
         return rooms ? rooms->GetCurrentRoomInfo() : nullptr;
     }
-    if (type == 1 || type == 3 || type == 5) {
+    if (room::HasRoomRecord(type)) {
         base::scoped_refptr<IRoomInfoManager> rooms = com::Find<IRoomInfoManager>();
         return rooms ? rooms->GetCurrentRoomInfo() : nullptr;
     }
