@@ -48,22 +48,6 @@ PropInPackage Owned(std::uint32_t id, int count)
     return item; // no start time: never expires
 }
 
-template <class W> W* Shown(QWidget* in, const QString& name = QString())
-{
-    for (W* widget : in->findChildren<W*>(name))
-        if (widget->isVisible())
-            return widget;
-    return nullptr;
-}
-
-QPushButton* Button(QWidget* in, const char* name, const QString& text)
-{
-    for (QPushButton* button : in->findChildren<QPushButton*>(QLatin1String(name)))
-        if (button->text() == text)
-            return button;
-    return nullptr;
-}
-
 // Opens a page by its header button and clicks the first item of its grid.
 bool OpenAndPickFirst(CPackageContainer* backpack, const QString& page)
 {

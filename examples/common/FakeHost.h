@@ -7,6 +7,7 @@
 #include <CommonUI/CommonUI.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <QVariant>
 #include <cstdio>
@@ -162,6 +163,25 @@ inline QTimer* AnswerNextModal(std::function<void(QWidget*)> answer)
     });
     timer->start();
     return timer;
+}
+
+// The visible child of `in` of type W (and object name `name`, when given): of the
+// widgets several modes share by name, the current mode's is the one shown.
+template <class W> W* Shown(QWidget* in, const QString& name = QString())
+{
+    for (W* widget : in->findChildren<W*>(name))
+        if (widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+// The push button named `name` that reads `text` (skins give several the same name).
+inline QPushButton* Button(QWidget* in, const char* name, const QString& text)
+{
+    for (QPushButton* button : in->findChildren<QPushButton*>(QLatin1String(name)))
+        if (button->text() == text)
+            return button;
+    return nullptr;
 }
 
 // Prints each check and remembers whether all passed.

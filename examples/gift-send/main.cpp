@@ -57,22 +57,6 @@ void RegisterHost(bool privateChat)
     }
 }
 
-template <class W> W* Shown(QWidget* in, const QString& name = QString())
-{
-    for (W* widget : in->findChildren<W*>(name))
-        if (widget->isVisible())
-            return widget;
-    return nullptr;
-}
-
-QPushButton* Button(QWidget* in, const char* name, const QString& text)
-{
-    for (QPushButton* button : in->findChildren<QPushButton*>(QLatin1String(name)))
-        if (button->text() == text)
-            return button;
-    return nullptr;
-}
-
 // Clicks the cell of `giftId` in the grid on show, as the user does.
 bool ClickGift(QWidget* container, int giftId)
 {
