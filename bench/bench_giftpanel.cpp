@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 
 #include "ExtendWidgets/CTabWidget.h"
-#include "gift/CGiftContainer.h"
-#include "gift/CGiftUIDlg.h"
+#include "giftdialog/CGiftContainer.h"
+#include "giftdialog/CGiftUIDlg.h"
 #include "hostsim/HostSim.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "host/TextTemplate.h"
+#include "common/TextTemplate.h"
 #include "host/UtilFunction.h"
 #include "sdk/HostSdk.h"
 

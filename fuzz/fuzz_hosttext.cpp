@@ -17,8 +17,8 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "host/TextCodec.h"
-#include "host/TextTemplate.h"
+#include "common/TextCodec.h"
+#include "common/TextTemplate.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "host/TextTemplate.h"
+#include "common/TextTemplate.h"
 #include "sdk/HostSdk.h"
 #include "ui_CEmotionMikePromptDlg.h"
 

@@ -5,9 +5,9 @@
 #include <QTimer>
 
 #include "com/ComMan.h"
+#include "common/TextTemplate.h"
 #include "fucard/CardList.h"
 #include "fucard/FucardPainter.h"
-#include "host/TextTemplate.h"
 #include "sdk/IPropsController.h"
 #include "ui_CFucardDlg.h"
 

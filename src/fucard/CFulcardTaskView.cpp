@@ -8,15 +8,15 @@
 #include <QWebPage>
 
 #include "com/ComMan.h"
+#include "common/HtmlEscape.h"
+#include "common/TextCodec.h"
+#include "common/TextTemplate.h"
 #include "fucard/CFucardDlg.h"
 #include "fucard/CFulcardWgt.h"
 #include "fucard/CTaskDlg.h"
 #include "fucard/CTaskWgt.h"
 #include "fucard/Widget.h"
-#include "host/TextCodec.h"
-#include "host/TextTemplate.h"
 #include "lucky/CLuckyExplainView.h"
-#include "msg/HtmlEscape.h"
 #include "sdk/IPropsController.h"
 #include "sdk/IRoomMainWndView.h"
 #include "ui_CFulcardTaskView.h"

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "host/TextTemplate.h"
+#include "common/TextTemplate.h"
 #include "ui_CFulcardWgt.h"
 
 CFulcardWgt::CFulcardWgt(QWidget* parent) : QWidget(parent), m_pUi(new Ui::CFulcardWgt)

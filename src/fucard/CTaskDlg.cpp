@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "com/ComMan.h"
+#include "common/TextTemplate.h"
 #include "fucard/CardList.h"
 #include "fucard/TaskPainter.h"
-#include "host/TextTemplate.h"
 #include "sdk/IPropsController.h"
 #include "ui_CTaskDlg.h"
 

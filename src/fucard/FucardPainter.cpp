@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPixmapCache>
 
-#include "host/HostFiles.h"
-#include "host/TextTemplate.h"
+#include "common/HostFiles.h"
+#include "common/TextTemplate.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QTimerEvent>
 
-#include "host/HostFiles.h"
-#include "host/TextTemplate.h"
+#include "common/HostFiles.h"
+#include "common/TextTemplate.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 
-#include "host/HostFiles.h"
+#include "common/HostFiles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QTextCursor>
 
 #include "com/ComMan.h"
-#include "host/TextTemplate.h"
+#include "common/TextTemplate.h"
 #include "sdk/IPropsController.h"
 #include "ui_CAddWordsAlertDlg.h"
 

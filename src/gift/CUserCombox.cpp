@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "com/ComMan.h"
-#include "host/TextCodec.h"
+#include "common/TextCodec.h"
 #include "host/UtilFunction.h"
 #include "sdk/HostNotifications.h"
 #include "sdk/IRoomLoginManager.h"

@@ -5,7 +5,7 @@
 #include <QPen>
 #include <QPixmap>
 
-#include "host/HostFiles.h"
+#include "common/HostFiles.h"
 
 namespace commonui {
 

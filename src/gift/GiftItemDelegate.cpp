@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include "common/HostFiles.h"
 #include "gift/GiftCellRules.h"
 #include "gift/GiftListViewModel.h"
-#include "host/HostFiles.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "com/ComMan.h"
-#include "host/HostFiles.h"
+#include "common/HostFiles.h"
 #include "sdk/IPropData.h"
 
 namespace {

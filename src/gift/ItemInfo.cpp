@@ -2,8 +2,6 @@
 
 #include <QMovie>
 
-#include "gift/GiftListViewModel.h"
-
 ItemInfo::ItemInfo() = default;
 
 ItemInfo::ItemInfo(const ItemInfo& other) : QObject(nullptr)
@@ -46,8 +44,11 @@ ItemInfo::~ItemInfo()
 void ItemInfo::OnFrameChanged(int frameId)
 {
     Q_UNUSED(frameId)
-    if (auto* model = qobject_cast<GiftListViewModel*>(parent()))
-        model->OnUpdateModelIndex(m_nGiftId);
+    // The owner is reached by its slot's name: the model knows its items, an item
+    // does not know the model's class.
+    QObject* owner = parent();
+    if (owner && owner->metaObject()->indexOfSlot("OnUpdateModelIndex(int)") >= 0)
+        QMetaObject::invokeMethod(owner, "OnUpdateModelIndex", Qt::DirectConnection, Q_ARG(int, m_nGiftId));
 }
 
 void ItemInfo::_CopyData(const ItemInfo& other)

@@ -3,9 +3,10 @@
 #include <cstdarg>
 
 #include "com/ComMan.h"
-#include "host/TextCodec.h"
-#include "host/TextTemplate.h"
-#include "msg/CHtmlMsgTranslater.h"
+#include "common/BeanTotal.h"
+#include "common/TextCodec.h"
+#include "common/TextTemplate.h"
+#include "host/NickColors.h"
 #include "sdk/IMainGuideUIView.h"
 #include "sdk/IPTPRoomInfoManager.h"
 #include "sdk/IPTPUserListManager.h"
@@ -132,21 +133,39 @@ NICK_COLOR UtilFunction::DetermineNickColor(int count, ...)
 
 QString UtilFunction::FormatBeans(unsigned beans)
 {
-    if (beans <= 900000000u)
-        return commonui::FillTemplate(QStringLiteral("%1豆"), {QString::number(beans)});
-    return commonui::FillTemplate(QStringLiteral("%1万 豆"), {QString::number(beans / 10000u)});
+    return beantotal::Format(beans);
 }
 
 QString UtilFunction::FormatNickPlainText(unsigned uin, QString nick)
 {
     Q_UNUSED(uin)
     return commonui::FillTemplate(QStringLiteral("<span style='color:#%1';>[%2]</span>"),
-                                  {CHtmlMsgTranslater::GetNickColor(NICK_COLOR_OTHER), nick.toHtmlEscaped()});
+                                  {commonui::NickColorHex(NICK_COLOR_OTHER), nick.toHtmlEscaped()});
 }
 
 QString UtilFunction::FormatNickUinPlainText(unsigned uin, QString nick)
 {
     return commonui::FillTemplate(
         QStringLiteral("<span style='color:#%1';>[%2(%3)]</span>"),
-        {CHtmlMsgTranslater::GetNickColor(NICK_COLOR_OTHER), nick.toHtmlEscaped(), QString::number(uin)});
+        {commonui::NickColorHex(NICK_COLOR_OTHER), nick.toHtmlEscaped(), QString::number(uin)});
 }
+
+// The colours of the nickname classes declared above, in one place for the chat-line
+// builders and the plain-text nickname helpers.
+namespace commonui {
+
+QString NickColorHex(int colorClass)
+{
+    switch (colorClass) {
+    case NICK_COLOR_SELF:
+        return QStringLiteral("03796A");
+    case NICK_COLOR_RED:
+        return QStringLiteral("ff0000");
+    case NICK_COLOR_BLUE:
+        return QStringLiteral("267be4");
+    default:
+        return QStringLiteral("0579D7");
+    }
+}
+
+} // namespace commonui

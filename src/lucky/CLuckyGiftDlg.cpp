@@ -6,10 +6,9 @@
 #include <algorithm>
 
 #include "com/ComMan.h"
-#include "host/TextCodec.h"
-#include "host/TextTemplate.h"
-#include "lucky/CLuckyGiftPanel.h"
-#include "lucky/SkinPixmap.h"
+#include "common/SkinPixmap.h"
+#include "common/TextCodec.h"
+#include "common/TextTemplate.h"
 #include "sdk/IMyContantInfo.h"
 
 namespace {
@@ -170,8 +169,7 @@ void CLuckyGiftDlg::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
     QWidget* parent = parentWidget();
     if (parent) {
-        if (auto* panel = qobject_cast<CLuckyGiftPanel*>(parent))
-            panel->HideDlg();
+        emit SigMouseLeft();
         // Back onto the panel: the panel's own leave will decide.
         const QRect panelRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
         if (panelRect.contains(QCursor::pos()))

@@ -38,6 +38,11 @@ public:
     // The line above the list for the current ranking; empty when none is shown.
     QString StatusText() const;
 
+signals:
+    // The mouse left the ranking (before it decides whether to hide): the panel
+    // that opened it hides it too, unless the mouse went back onto the panel.
+    void SigMouseLeft();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -4,11 +4,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "host/TextTemplate.h"
+#include "common/SkinPixmap.h"
+#include "common/TextTemplate.h"
 #include "lucky/CLuckyGiftDlg.h"
-#include "lucky/SkinPixmap.h"
 
 namespace {
+
+// The ranking opened by clicks on the panel; leaving it hides it the panel's way.
+CLuckyGiftDlg* NewRankDlg(CLuckyGiftPanel* panel)
+{
+    auto* dlg = new CLuckyGiftDlg(panel);
+    QObject::connect(dlg, &CLuckyGiftDlg::SigMouseLeft, panel, [panel] { panel->HideDlg(); });
+    return dlg;
+}
 
 constexpr int kBoxX = 11;
 constexpr int kBoxRestY = 24;
@@ -40,7 +48,7 @@ CLuckyGiftPanel::CLuckyGiftPanel(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
 
-    m_pRankDlg = new CLuckyGiftDlg(this);
+    m_pRankDlg = NewRankDlg(this);
     _LoadPictures();
 
     m_countDownTimer.setInterval(1000);
@@ -149,7 +157,7 @@ void CLuckyGiftPanel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         if (!m_pRankDlg)
-            m_pRankDlg = new CLuckyGiftDlg(this);
+            m_pRankDlg = NewRankDlg(this);
         m_pRankDlg->setVisible(!m_pRankDlg->isVisible());
         m_bDragging = true;
         m_dragStartGlobal = event->globalPos();

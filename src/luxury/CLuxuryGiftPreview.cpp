@@ -3,7 +3,7 @@
 #include <QMovie>
 
 #include "com/ComMan.h"
-#include "host/TextTemplate.h"
+#include "common/TextTemplate.h"
 #include "sdk/IPropData.h"
 #include "ui_CLuxuryGiftPreview.h"
 

@@ -8,13 +8,14 @@
 
 #include "ExtendWidgets/CCustomMsgBox.h"
 #include "com/ComMan.h"
-#include "gift/BeanTotal.h"
+#include "common/BeanTotal.h"
+#include "common/ChildSignals.h"
+#include "common/TextCodec.h"
+#include "common/TextTemplate.h"
+#include "gift/BalanceChecks.h"
 #include "gift/CAddWordsAlertDlg.h"
 #include "gift/CUserCombox.h"
 #include "host/CTextTable.h"
-#include "host/ChildSignals.h"
-#include "host/TextCodec.h"
-#include "host/TextTemplate.h"
 #include "luxury/CGiftLuxuryListWid.h"
 #include "luxury/CLuxuryGiftPreview.h"
 #include "sdk/IPropData.h"
@@ -247,7 +248,7 @@ void CLuxuryGiftUIDlg::OnSendClicked()
     if (toUin == 0)
         return _Tell(QStringLiteral("请选择要赠送的好友"));
     const quint64 total = beantotal::Total(gift.price, count);
-    if (!beantotal::CheckBeanBalance(total, this))
+    if (!balance::CheckBeanBalance(total, this))
         return;
     if (!com::Find<IRoomIOManager>())
         return;

@@ -3,10 +3,11 @@
 #include <QTime>
 
 #include "com/ComMan.h"
+#include "common/HtmlEscape.h"
+#include "common/TextCodec.h"
+#include "common/TextTemplate.h"
 #include "host/CTextTable.h"
-#include "host/TextCodec.h"
-#include "host/TextTemplate.h"
-#include "msg/HtmlEscape.h"
+#include "host/NickColors.h"
 #include "sdk/IPixmapManager.h"
 #include "sdk/IPropsController.h"
 #include "sdk/IRoomInfoManager.h"
@@ -179,16 +180,7 @@ QString CHtmlMsgTranslater::ColorToString(unsigned long colorref)
 
 QString CHtmlMsgTranslater::GetNickColor(NICK_COLOR color)
 {
-    switch (color) {
-    case NICK_COLOR_SELF:
-        return QStringLiteral("03796A");
-    case NICK_COLOR_RED:
-        return QStringLiteral("ff0000");
-    case NICK_COLOR_BLUE:
-        return QStringLiteral("267be4");
-    default:
-        return QStringLiteral("0579D7");
-    }
+    return commonui::NickColorHex(color);
 }
 
 QString CHtmlMsgTranslater::AddParaGraph(QString text)

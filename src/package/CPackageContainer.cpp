@@ -4,11 +4,11 @@
 
 #include "ExtendWidgets/CTabWidget.h"
 #include "com/ComMan.h"
-#include "gift/BeanTotal.h"
+#include "common/BeanTotal.h"
+#include "common/TextTemplate.h"
 #include "gift/CategoryTabBar.h"
 #include "gift/GiftListViewModel.h"
 #include "gift/ItemInfo.h"
-#include "host/TextTemplate.h"
 #include "package/PackageCouponPage.h"
 #include "package/PackageGiftPage.h"
 #include "package/PackageModel.h"

@@ -1,9 +1,9 @@
 #include "package/PackageCouponPage.h"
 
+#include <QMetaMethod>
 #include <QVBoxLayout>
 
-#include "gift/CGiftUIDlg.h"
-#include "host/ChildSignals.h"
+#include "common/ChildSignals.h"
 #include "package/PackageListView.h"
 #include "package/PackageModel.h"
 #include "package/PackagePageSupport.h"
@@ -73,14 +73,14 @@ void PackageCouponPage::OnItemClicked(QModelIndex index)
 
 void PackageCouponPage::OnSend()
 {
-    CGiftUIDlg* dialog = packagepage::DialogOf(this);
-    if (!dialog)
+    // Outside a gift dialog nobody takes the send: the page does nothing.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&PackageCouponPage::SigUseCoupon)))
         return;
     if (m_usCouponId == 0) {
         packagepage::Tell(this, QStringLiteral("请选择奖券"));
         return;
     }
-    emit dialog->SigUseCouponInPackage(m_usCouponId, m_nCouponKind);
+    emit SigUseCoupon(m_usCouponId, m_nCouponKind);
 }
 
 bool PackageCouponPage::event(QEvent* event)

@@ -30,6 +30,11 @@ public:
     // chosen coupon (same id and kind), else clears it; hides the card.
     void ReapplySelection();
 
+signals:
+    // Send pressed with a coupon chosen; the gift dialog passes it on as its
+    // SigUseCouponInPackage.
+    void SigUseCoupon(quint16 couponId, int kind);
+
 public slots:
     void OnItemClicked(QModelIndex index);
     void OnSend();

@@ -1,16 +1,16 @@
 #include "package/PackageGiftPage.h"
 
 #include <QIntValidator>
+#include <QMetaMethod>
 #include <QVBoxLayout>
 
-#include "gift/BeanTotal.h"
-#include "gift/CGiftUIDlg.h"
+#include "common/BeanTotal.h"
+#include "common/ChildSignals.h"
+#include "common/TextTemplate.h"
 #include "gift/CUserCombox.h"
 #include "gift/GiftItemDelegate.h"
 #include "gift/GiftListViewModel.h"
 #include "host/CTextTable.h"
-#include "host/ChildSignals.h"
-#include "host/TextTemplate.h"
 #include "package/PackageListView.h"
 #include "package/PackagePageSupport.h"
 #include "package/PackagePreview.h"
@@ -119,8 +119,8 @@ void PackageGiftPage::OnGiftCountChanged(QString text)
 
 void PackageGiftPage::OnSend()
 {
-    CGiftUIDlg* dialog = packagepage::DialogOf(this);
-    if (!dialog)
+    // Outside a gift dialog nobody takes the send: the page does nothing.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&PackageGiftPage::SigUseGift)))
         return;
     const unsigned uin = m_pUserCombox->GetCurrentUin();
     if (uin == 0) {
@@ -132,7 +132,7 @@ void PackageGiftPage::OnSend()
         return;
     }
     const int count = ui->m_pComboCount->currentText().toInt();
-    emit dialog->SigUseGiftInPackage(uin, m_nGiftId, count, true);
+    emit SigUseGift(uin, m_nGiftId, count, true);
 }
 
 bool PackageGiftPage::event(QEvent* event)

@@ -39,6 +39,11 @@ public:
     // chosen gift, else clears it; hides the card.
     void ReapplySelection();
 
+signals:
+    // Send pressed with a recipient and a gift chosen; the gift dialog that owns the
+    // backpack passes it on as its SigUseGiftInPackage.
+    void SigUseGift(quint32 uin, int giftId, int count, bool fromPackage);
+
 public slots:
     void OnSend();
     void OnItemClicked(QModelIndex index);

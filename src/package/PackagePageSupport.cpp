@@ -6,21 +6,12 @@
 #include <QMouseEvent>
 
 #include "ExtendWidgets/CCustomMsgBox.h"
-#include "gift/CGiftUIDlg.h"
+#include "common/TextTemplate.h"
 #include "gift/GiftPainting.h"
-#include "host/TextTemplate.h"
 #include "package/PackagePreview.h"
 #include "sdk/HostRecords.h"
 
 namespace packagepage {
-
-CGiftUIDlg* DialogOf(const QWidget* page)
-{
-    QObject* ancestor = page ? page->parent() : nullptr;
-    for (int i = 1; ancestor && i < 4; ++i)
-        ancestor = ancestor->parent();
-    return qobject_cast<CGiftUIDlg*>(ancestor);
-}
 
 bool IsSendKey(const QEvent* event)
 {

@@ -1,13 +1,11 @@
 #pragma once
-// What the three backpack pages share: finding the gift dialog they act through,
-// telling the user what is missing, the hover card, and putting the selection back
-// after the container replaced their rows.
+// What the three backpack pages share: telling the user what is missing, the hover card, and putting the
+// selection back after the container replaced their rows.
 
 #include <QModelIndex>
 #include <QString>
 #include <functional>
 
-class CGiftUIDlg;
 class PackagePreview;
 class QEvent;
 class QListView;
@@ -16,10 +14,6 @@ class QWidget;
 struct PropInPackage;
 
 namespace packagepage {
-
-// The gift dialog a page belongs to: its fourth ancestor (page, the container's tab
-// widget, the container, the dialog's main tab widget, dialog); null outside one.
-CGiftUIDlg* DialogOf(const QWidget* page);
 
 // A key press of Return or Enter.
 bool IsSendKey(const QEvent* event);

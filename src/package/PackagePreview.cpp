@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QMovie>
 
-#include "host/HostFiles.h"
+#include "common/HostFiles.h"
 
 PackagePreview::PackagePreview(QWidget* parent) : QWidget(parent)
 {

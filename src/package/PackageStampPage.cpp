@@ -1,12 +1,12 @@
 #include "package/PackageStampPage.h"
 
+#include <QMetaMethod>
 #include <QVBoxLayout>
 
-#include "gift/BeanTotal.h"
-#include "gift/CGiftUIDlg.h"
+#include "common/BeanTotal.h"
+#include "common/ChildSignals.h"
+#include "common/TextTemplate.h"
 #include "gift/CUserCombox.h"
-#include "host/ChildSignals.h"
-#include "host/TextTemplate.h"
 #include "package/PackageListView.h"
 #include "package/PackageModel.h"
 #include "package/PackagePageSupport.h"
@@ -78,8 +78,8 @@ void PackageStampPage::OnItemClicked(QModelIndex index)
 
 void PackageStampPage::OnSend()
 {
-    CGiftUIDlg* dialog = packagepage::DialogOf(this);
-    if (!dialog)
+    // Outside a gift dialog nobody takes the send: the page does nothing.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&PackageStampPage::SigUseStamp)))
         return;
     if (m_nStampId == 0) {
         packagepage::Tell(this, QStringLiteral("请选择印章"));
@@ -90,7 +90,7 @@ void PackageStampPage::OnSend()
         packagepage::Tell(this, QStringLiteral("请选择用户!"));
         return;
     }
-    emit dialog->SigUseStampInPackage(uin, m_nStampId);
+    emit SigUseStamp(uin, m_nStampId);
 }
 
 bool PackageStampPage::event(QEvent* event)

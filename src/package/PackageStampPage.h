@@ -32,6 +32,11 @@ public:
     // chosen stamp, else clears it; hides the card.
     void ReapplySelection();
 
+signals:
+    // Send pressed with a stamp and a recipient chosen; the gift dialog passes it on
+    // as its SigUseStampInPackage.
+    void SigUseStamp(quint32 uin, int stampId);
+
 public slots:
     void OnItemClicked(QModelIndex index);
     void OnSend();

@@ -8,8 +8,8 @@
 #include <QWebPage>
 #include <string>
 
-#include "host/HostFiles.h"
-#include "host/TextCodec.h"
+#include "common/HostFiles.h"
+#include "common/TextCodec.h"
 #include "log/Log.h"
 #include "ui_CWeekStarDlg.h"
 #include "weekstar/CIniFile.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "host/HostFiles.h"
-#include "host/TextTemplate.h"
+#include "common/HostFiles.h"
+#include "common/TextTemplate.h"
 #include "log/Log.h"
 #include "sdk/HostSdk.h"
 #include "ui_WeekStartPanel.h"

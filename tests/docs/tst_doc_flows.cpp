@@ -23,7 +23,7 @@
 #include "../gift/GiftDialogFixture.h"
 #include "DocTable.h"
 #include "TestSupport.h"
-#include "gift/CGiftUIDlg.h"
+#include "giftdialog/CGiftUIDlg.h"
 #include "luxury/CLuxuryGiftUIDlg.h"
 #include "package/CPackageContainer.h"
 #include "package/PackageCouponPage.h"

@@ -32,7 +32,7 @@
 #include "fucard/FlipView.h"
 #include "fucard/Picture.h"
 #include "fucard/Widget.h"
-#include "gift/CLuckyGiftContainer.h"
+#include "giftdialog/CLuckyGiftContainer.h"
 #include "hostsim/HostSim.h"
 #include "lucky/CLuckyExplainView.h"
 

@@ -12,7 +12,7 @@
 #include "TestSupport.h"
 #include "gift/CAddWordsAlertDlg.h"
 #include "gift/CPopupManager.h"
-#include "gift/CSysPromptDlg.h"
+#include "giftdialog/CSysPromptDlg.h"
 #include "hostsim/HostSim.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "gift/CGiftPreview.h"
+#include "giftdialog/CGiftPreview.h"
 #include "hostsim/HostSim.h"
 
 namespace {

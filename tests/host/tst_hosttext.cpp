@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "host/CTextTable.h"
-#include "host/TextCodec.h"
-#include "host/TextTemplate.h"
+#include "common/TextCodec.h"
+#include "common/TextTemplate.h"
 
 class TestHostText : public QObject
 {

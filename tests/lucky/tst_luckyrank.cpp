@@ -12,7 +12,7 @@
 #include "LuckySkin.h"
 #include "RecordingPaintDevice.h"
 #include "TestSupport.h"
-#include "host/TextCodec.h"
+#include "common/TextCodec.h"
 #include "lucky/CLuckyExplainView.h"
 #include "lucky/CLuckyGiftDlg.h"
 #include "lucky/CLuckyGiftPanel.h"

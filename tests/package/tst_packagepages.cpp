@@ -16,7 +16,7 @@
 #include "ExtendWidgets/CTabWidget.h"
 #include "PackageFixture.h"
 #include "TestSupport.h"
-#include "gift/CGiftUIDlg.h"
+#include "giftdialog/CGiftUIDlg.h"
 #include "gift/CUserCombox.h"
 #include "gift/GiftListViewModel.h"
 #include "gift/GiftPainting.h"

@@ -1,0 +1,69 @@
+#include "giftdialog/CLuckyGiftContainer.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "ExtendWidgets/CTabWidget.h"
+#include "fucard/CFulcardTaskView.h"
+#include "gift/CategoryTabBar.h"
+#include "giftdialog/LuckyPage.h"
+#include "giftdialog/SendBarSupport.h"
+#include "host/UtilFunction.h"
+#include "ui_LuckyPanel.h"
+
+CLuckyGiftContainer::CLuckyGiftContainer(QWidget* parent) : QWidget(parent)
+{
+    m_pTaskView = new CFulcardTaskView(this);
+    m_pTaskView->setGeometry(0, 0, 276, 58);
+    m_pTabBar = new QWidget(this);
+    m_pTabBar->setGeometry(0, 0, 276, 0);
+    m_pTabWidget = new CTabWidget(this);
+    m_pTabWidget->setGeometry(0, 58, 276, 100);
+    connect(m_pTabWidget, &CTabWidget::currentChanged, this, &CLuckyGiftContainer::SigCurrentChanged);
+    m_pLuckyPage = new LuckyPage(this);
+    m_pLuckyPage->setGeometry(0, 158, 276, 50);
+    m_pBar = std::make_unique<CategoryTabBar>(m_pTabBar);
+}
+
+CLuckyGiftContainer::~CLuckyGiftContainer() = default;
+
+int CLuckyGiftContainer::addTab(const QString& text, QWidget* page)
+{
+    return m_pBar->AddTab(m_pTabWidget, text, page);
+}
+
+int CLuckyGiftContainer::addWidgetOnRight(QWidget* widget)
+{
+    return m_pBar->AddWidgetOnRight(widget);
+}
+
+void CLuckyGiftContainer::setCurrentIndex(int index)
+{
+    m_pTabWidget->setCurrentIndex(index);
+}
+
+int CLuckyGiftContainer::currentIndex() const
+{
+    return m_pTabWidget->currentIndex();
+}
+
+void CLuckyGiftContainer::setGiftInfo(int giftId, unsigned price)
+{
+    if (!m_pLuckyPage)
+        return;
+    Ui::LuckyPanel* form = m_pLuckyPage->Form();
+    sendbar::ShowTotal(form->m_pLabelPrice, static_cast<int>(price), sendbar::Count(form->m_pComboCount));
+    m_pLuckyPage->SetGift(giftId, static_cast<int>(price));
+}
+
+void CLuckyGiftContainer::setRemainBean(int beans)
+{
+    if (m_pLuckyPage)
+        m_pLuckyPage->Form()->m_pLabelBean->setText(UtilFunction::FormatBeans(static_cast<unsigned>(beans)));
+}
+
+void CLuckyGiftContainer::closeAll()
+{
+    if (m_pTaskView)
+        m_pTaskView->closeAll();
+}

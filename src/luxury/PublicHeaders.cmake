@@ -1,2 +1,0 @@
-list(APPEND COMMONUI_PUBLIC_HEADERS
-  luxury/CLuxuryGiftUIDlg.h)

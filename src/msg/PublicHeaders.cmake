@@ -1,1 +1,0 @@
-list(APPEND COMMONUI_PUBLIC_HEADERS msg/CHtmlMsgTranslater.h)

@@ -1,1 +1,0 @@
-list(APPEND COMMONUI_PUBLIC_HEADERS widgets/CFontSelectDlg.h widgets/CGameFloatWidget.h)
