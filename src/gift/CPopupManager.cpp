@@ -69,6 +69,6 @@ bool CPopupManager::OpenBeanNotEnough(QWidget* parent)
     base::scoped_refptr<IPropMallView> mall = com::Find<IPropMallView>();
     if (!mall)
         return false;
-    mall->OpenMallView(0, nullptr);
+    mall->OpenMallView(mall::kPageRecharge, nullptr);
     return true;
 }

@@ -550,13 +550,13 @@ void CGiftUIDlg::OnChargeClicked()
     if (!account || account->IsRestrictedAccount())
         return;
     if (base::scoped_refptr<IPropMallView> mall = com::Find<IPropMallView>())
-        mall->OpenMallView(0, nullptr);
+        mall->OpenMallView(mall::kPageRecharge, nullptr);
 }
 
 void CGiftUIDlg::OnOpenMall()
 {
     if (base::scoped_refptr<IPropMallView> mall = com::Find<IPropMallView>())
-        mall->OpenMallView(5, nullptr);
+        mall->OpenMallView(mall::kPageGiftMall, nullptr);
 }
 
 void CGiftUIDlg::OnHelpClicked()

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kMallBackpackPage = 2;
 
 QString ValueText(unsigned beans)
 {
@@ -231,5 +230,5 @@ void CPackageContainer::UpdateCouponInPackage(std::vector<std::pair<PropInPackag
 void CPackageContainer::OnClickedBuyPackage()
 {
     if (base::scoped_refptr<IPropMallView> mall = com::Find<IPropMallView>())
-        mall->OpenMallView(kMallBackpackPage, nullptr);
+        mall->OpenMallView(mall::kPageBackpack, nullptr);
 }
