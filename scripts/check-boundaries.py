@@ -7,7 +7,9 @@ it may use (commonui_subsystem(NAME <folder> USES <folder>...)). This fails when
   - a source includes a header of a subsystem its folder does not declare,
   - the declared uses form a cycle, or
   - two files of src/ include each other in a circle (a header and its .cpp count
-    as one file).
+    as one file), or
+  - the table of subsystems in docs/architecture.md (columns "Subsystem" and "Uses")
+    differs from the declarations.
 
 Usage: check-boundaries.py [<source root>]     (default: the checkout holding this script)
 Exit status 0 when every boundary holds, 1 otherwise (each breach on one line).
@@ -96,6 +98,25 @@ def find_cycle(graph):
     return None
 
 
+def documented_uses(root):
+    """Subsystem -> set of uses from the table in docs/architecture.md."""
+    table = {}
+    path = os.path.join(root, "docs", "architecture.md")
+    header = None
+    for line in open(path, encoding="utf-8"):
+        cells = [c.strip().replace("`", "") for c in line.strip().strip("|").split("|")]
+        if not line.lstrip().startswith("|"):
+            header = None
+            continue
+        if header is None:
+            header = cells
+            continue
+        if header[:2] != ["Subsystem", "Uses"] or set(line.strip()) <= set("|-: "):
+            continue
+        table[cells[0]] = {u.strip() for u in cells[1].split(",") if u.strip()}
+    return table
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     src = os.path.join(root, "src")
@@ -108,6 +129,13 @@ def main():
     cycle = find_cycle({n: s["uses"] & set(subsystems) for n, s in subsystems.items()})
     if cycle:
         breaches.append("declared uses form a cycle: " + " -> ".join(cycle))
+
+    documented = documented_uses(root)
+    for name in sorted(set(subsystems) | set(documented)):
+        declared = subsystems.get(name, {}).get("uses")
+        if declared != documented.get(name):
+            breaches.append(f"docs/architecture.md: subsystem {name} uses {sorted(documented.get(name, []))} "
+                            f"in the table, {sorted(declared or [])} in src/{name}/CMakeLists.txt")
 
     files = {}
     for name in subsystems:

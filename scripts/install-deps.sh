@@ -8,7 +8,7 @@ packages=(
   libbenchmark-dev
   clang libclang-rt-dev
   fonts-wqy-microhei qt5-image-formats-plugins
-  doxygen
+  doxygen python3
 )
 
 missing=()
