@@ -3,8 +3,11 @@
 // with their animated marks and labels. Clicks, right-clicks and the cell under the
 // mouse go to the room window's log.
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "DemoPanel.h"
@@ -101,11 +104,54 @@ public:
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
         layout->addWidget(new QLabel(QStringLiteral("普通礼物 (部分带数量)")));
-        layout->addWidget(Grid(page, context.host->CommonGifts(), false, context.window), 3);
+        m_common = Grid(page, context.host->CommonGifts(), false, context.window);
+        layout->addWidget(m_common, 3);
         layout->addWidget(new QLabel(QStringLiteral("幸运礼物 (动态角标与标签)")));
-        layout->addWidget(Grid(page, context.host->LuckyGifts(), true, context.window), 2);
+        m_lucky = Grid(page, context.host->LuckyGifts(), true, context.window);
+        layout->addWidget(m_lucky, 2);
+        m_page = page;
         return page;
     }
+
+    // A click on a cell of each grid names that cell's gift and price, as the gift
+    // dialog's send bar needs them.
+    void WalkThrough(DemoContext& context, WalkLog& log) override
+    {
+        if (!m_page || !m_common || !m_lucky)
+            return;
+        context.window->Panels()->setCurrentWidget(m_page);
+        QApplication::processEvents();
+        CheckClick(m_common, QStringLiteral("普通"), log);
+        CheckClick(m_lucky, QStringLiteral("幸运"), log);
+    }
+
+private:
+    static void CheckClick(GiftListView* view, const QString& kind, WalkLog& log)
+    {
+        const QModelIndex cell = view->model()->index(qMin(2, view->model()->rowCount() - 1), 0);
+        int clickedId = -1;
+        uint32 clickedPrice = 0;
+        const QMetaObject::Connection spy =
+            QObject::connect(view, &GiftListView::itemClicked, [&](int id, uint32 price) {
+                clickedId = id;
+                clickedPrice = price;
+            });
+        const QPoint at = view->visualRect(cell).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &press);
+        QApplication::sendEvent(view->viewport(), &release);
+        QObject::disconnect(spy);
+        log.Check(cell.isValid() && clickedId == cell.data(GiftListViewModel::IdRole).toInt() &&
+                      clickedPrice == cell.data(GiftListViewModel::PriceRole).toUInt(),
+                  QStringLiteral("a click on a %1 grid cell names its gift and price").arg(kind));
+    }
+
+    QPointer<QWidget> m_page;
+    QPointer<GiftListView> m_common;
+    QPointer<GiftListView> m_lucky;
 };
 
 } // namespace
