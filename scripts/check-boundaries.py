@@ -8,6 +8,9 @@ it may use (commonui_subsystem(NAME <folder> USES <folder>...)). This fails when
   - the declared uses form a cycle, or
   - two files of src/ include each other in a circle (a header and its .cpp count
     as one file), or
+  - a source outside a texts header (src/<folder>/*Texts.h) or the shared text table
+    (src/host/CTextTable.cpp) writes a Chinese text literal: every text the user
+    reads has one owner, or
   - the table of subsystems in docs/architecture.md (columns "Subsystem" and "Uses")
     differs from the declarations.
 
@@ -66,6 +69,47 @@ def resolve(src, subsystems, including, path):
     if path.split("/")[0] in subsystems and os.path.isfile(os.path.join(src, path)):
         return path
     return None
+
+
+CJK = re.compile(r"[\u3000-\u303f\u4e00-\u9fff\uff00-\uffef]")
+
+
+def string_literals(text):
+    """(line number, literal) of every string literal outside comments."""
+    i, line, n = 0, 1, len(text)
+    while i < n:
+        c = text[i]
+        if c == "\n":
+            line += 1
+        elif text.startswith("//", i):
+            i = text.find("\n", i)
+            if i < 0:
+                return
+            continue
+        elif text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+            line += text.count("\n", i, end)
+            i = end
+            continue
+        elif c == "'":
+            end = i + 1
+            while end < n and text[end] != "'":
+                end += 2 if text[end] == "\\" else 1
+            i = end + 1
+            continue
+        elif c == '"':
+            end = i + 1
+            while end < n and text[end] != '"':
+                end += 2 if text[end] == "\\" else 1
+            yield line, text[i:end + 1]
+            i = end + 1
+            continue
+        i += 1
+
+
+def owns_texts(rel):
+    return rel.endswith("Texts.h") or rel == "host/CTextTable.cpp"
 
 
 def unit(rel):
@@ -143,6 +187,13 @@ def main():
             if entry.endswith((".h", ".cpp")):
                 rel = f"{name}/{entry}"
                 files[rel] = open(os.path.join(src, rel), encoding="utf-8").read()
+
+    for rel, text in files.items():
+        if owns_texts(rel):
+            continue
+        for number, literal in string_literals(text):
+            if CJK.search(literal):
+                breaches.append(f"src/{rel}:{number}: text {literal} belongs in its subsystem's texts header")
 
     units = {}
     for rel, text in files.items():

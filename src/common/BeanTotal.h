@@ -11,7 +11,8 @@ namespace beantotal {
 // The largest amount a balance can hold.
 constexpr quint64 kMaxBalance = 0xFFFFFFFFu;
 
-// price x count; a negative product counts as 0.
+// price x count; a negative product counts as 0, a product beyond 64 bits as the
+// largest 64-bit amount.
 quint64 Total(qint64 price, qint64 count);
 // An amount as the user reads it: "%1豆" up to 900000000, else "%1万 豆" in whole
 // ten-thousands; for totals of any size.

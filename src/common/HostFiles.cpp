@@ -5,6 +5,7 @@
 #include <QSet>
 #include <mutex>
 
+#include "common/LogCodes.h"
 #include "log/Log.h"
 
 namespace commonui {
@@ -12,8 +13,6 @@ namespace commonui {
 const wchar_t kHostFileLogTag[] = L"file path;";
 
 namespace {
-
-constexpr int kLogCode = 37;
 
 // The absolute paths reported so far, for the whole process.
 struct ReportedFiles

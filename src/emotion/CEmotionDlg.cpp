@@ -6,9 +6,11 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include "common/LogCodes.h"
 #include "emotion/CEmotionItem.h"
 #include "emotion/CEmotionMikePromptDlg.h"
 #include "emotion/CEmotionPromptDlg.h"
+#include "emotion/EmotionTexts.h"
 #include "log/Log.h"
 #include "sdk/HostSdk.h"
 #include "sys/Sys.h"
@@ -16,8 +18,8 @@
 
 namespace {
 
-// Per category: grid columns and cell size. The loader places entries by these
-// columns, not by the grid's own column count.
+// Per category, indexed by the emotion::kCategory... numbers: grid columns and cell
+// size. The loader places entries by these columns, not by the grid's own column count.
 constexpr std::array<int, CEmotionDlg::kCategoryCount> kColumns = {12, 6, 6};
 constexpr std::array<int, CEmotionDlg::kCategoryCount> kCellSize = {27, 53, 53};
 
@@ -64,8 +66,8 @@ CEmotionDlg::CEmotionDlg(QWidget* parent) : CPopupWindow(parent), m_pUi(new Ui::
     m_pUi->pTitleWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pUi->pTitleWidget->raise();
 
-    m_pUi->tabWidget->addTab(m_pUi->pCommonPlace, QStringLiteral("基础表情"));
-    m_pUi->tabWidget->addTab(m_pUi->pVipPlace, QStringLiteral("兔斯基系列"));
+    m_pUi->tabWidget->addTab(m_pUi->pCommonPlace, emotiontext::BasicTab());
+    m_pUi->tabWidget->addTab(m_pUi->pVipPlace, emotiontext::FirstSeriesTab());
     // Until the first Initialize makes it the third tab, the page is a plain child
     // of the dialog and would lie over the tab pages.
     m_pUi->pJianbaoPlace->hide();
@@ -91,7 +93,7 @@ bool CEmotionDlg::Initialize(EmotionViewType type)
         _InitCommonEmotion();
         _InitVipEmotion();
         _InitJianbaoEmotion();
-        LogWrite(37, L"TIME_LIST;", L"EMOTION Intialized time:%d",
+        LogWrite(commonui::kLogCode, commonui::kTimeLogTag, L"EMOTION Intialized time:%d",
                  static_cast<int>(sys::TickCount() - start));
         m_initialized = true;
     }
@@ -103,7 +105,7 @@ bool CEmotionDlg::Initialize(EmotionViewType type)
 void CEmotionDlg::_AddJianbaoTab()
 {
     NameForSkin(m_pUi->m_pTableJianbao);
-    m_pUi->tabWidget->addTab(m_pUi->pJianbaoPlace, QStringLiteral("贱宝系列"));
+    m_pUi->tabWidget->addTab(m_pUi->pJianbaoPlace, emotiontext::SecondSeriesTab());
 }
 
 void CEmotionDlg::_ApplyViewType(EmotionViewType type)
@@ -112,7 +114,8 @@ void CEmotionDlg::_ApplyViewType(EmotionViewType type)
     m_viewType = type;
     // The timer may have stopped while view type 1 kept the third series out; its
     // grid would stay empty for good.
-    if (type != EMOTION_VIEW_NO_JIANBAO && !m_loadedAll[2] && !m_loadTimer.isActive())
+    if (type != EMOTION_VIEW_NO_JIANBAO && !m_loadedAll[emotion::kCategorySecondSeries] &&
+        !m_loadTimer.isActive())
         m_loadTimer.start();
 }
 
@@ -149,10 +152,10 @@ void CEmotionDlg::OnItemClicked(const QString& gifPath, int nId)
 void CEmotionDlg::_OnLoadEmotion()
 {
     // Every step runs on every tick, even after an earlier one reported completion.
-    bool complete = _InitContinousEmotion(m_pUi->m_pTableCommon, 0);
-    complete = _InitContinousEmotion(m_pUi->m_pTableVip, 1) && complete;
+    bool complete = _InitContinousEmotion(m_pUi->m_pTableCommon, emotion::kCategoryBasic);
+    complete = _InitContinousEmotion(m_pUi->m_pTableVip, emotion::kCategoryFirstSeries) && complete;
     if (m_viewType != EMOTION_VIEW_NO_JIANBAO)
-        complete = _InitContinousEmotion(m_pUi->m_pTableJianbao, 2) && complete;
+        complete = _InitContinousEmotion(m_pUi->m_pTableJianbao, emotion::kCategorySecondSeries) && complete;
     if (complete)
         m_loadTimer.stop();
 }
@@ -196,17 +199,17 @@ void CEmotionDlg::_FillRow(QTableWidget* table, const std::vector<EmotionEntryPt
 
 void CEmotionDlg::_InitCommonEmotion()
 {
-    _ResetGrid(m_pUi->m_pTableCommon, 0);
+    _ResetGrid(m_pUi->m_pTableCommon, emotion::kCategoryBasic);
 }
 
 void CEmotionDlg::_InitVipEmotion()
 {
-    _ResetGrid(m_pUi->m_pTableVip, 1);
+    _ResetGrid(m_pUi->m_pTableVip, emotion::kCategoryFirstSeries);
 }
 
 void CEmotionDlg::_InitJianbaoEmotion()
 {
-    _ResetGrid(m_pUi->m_pTableJianbao, 2);
+    _ResetGrid(m_pUi->m_pTableJianbao, emotion::kCategorySecondSeries);
 }
 
 void CEmotionDlg::_ResetGrid(QTableWidget* table, int category)

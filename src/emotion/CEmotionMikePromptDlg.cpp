@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "common/TextTemplate.h"
+#include "emotion/PromptSupport.h"
 #include "sdk/HostSdk.h"
 #include "ui_CEmotionMikePromptDlg.h"
 
@@ -11,15 +12,9 @@ CEmotionMikePromptDlg::CEmotionMikePromptDlg(QWidget* parent)
     : CDialogFrame(parent), m_pUi(new Ui::CEmotionMikePromptDlg)
 {
     m_pUi->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::Tool);
-    SetOnlyCloseButton();
-    EnableMax(false);
-    EnableStretch(false);
-    m_pUi->pbnOk->setObjectName(QStringLiteral("common_button"));
+    emotionprompt::SetUpPromptFrame(*this, *m_pUi->pbnOk);
     connect(m_pUi->pbnOk, &QPushButton::clicked, this, &QWidget::close);
     connect(m_pUi->pbnMike, &QPushButton::clicked, this, &CEmotionMikePromptDlg::OnOpenMike);
-    SetTitleCaption(QStringLiteral("系统提示"));
-    setWindowTitle(QStringLiteral("系统提示"));
 }
 
 CEmotionMikePromptDlg::~CEmotionMikePromptDlg()
@@ -41,12 +36,8 @@ QString CEmotionMikePromptDlg::_ApplicationAddress(const QString& addressTemplat
 void CEmotionMikePromptDlg::OnOpenMike()
 {
     QString addressTemplate;
-    {
-        base::scoped_refptr<IClientConfig> config = com::Find<IClientConfig>();
-        if (!config)
-            return;
-        addressTemplate = config->GetConfigValue(QStringLiteral("Eph"), QStringLiteral("ANCHOR"));
-    }
+    if (!emotionprompt::ReadEmotionConfig(config::kKeyAnchorPage, addressTemplate))
+        return;
     unsigned accountId = 0;
     QString loginText;
     {

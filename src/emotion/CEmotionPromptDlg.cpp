@@ -3,7 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "sdk/HostSdk.h"
+#include "emotion/PromptSupport.h"
+#include "sdk/IClientConfig.h"
 #include "ui_CEmotionPromptDlg.h"
 
 const QString CEmotionPromptDlg::kWhatIsVipUrl =
@@ -12,15 +13,9 @@ const QString CEmotionPromptDlg::kWhatIsVipUrl =
 CEmotionPromptDlg::CEmotionPromptDlg(QWidget* parent) : CDialogFrame(parent), m_pUi(new Ui::CEmotionPromptDlg)
 {
     m_pUi->setupUi(this);
-    setWindowFlags(windowFlags() | Qt::Tool);
-    SetOnlyCloseButton();
-    EnableMax(false);
-    EnableStretch(false);
-    m_pUi->pbnVip->setObjectName(QStringLiteral("common_button"));
+    emotionprompt::SetUpPromptFrame(*this, *m_pUi->pbnVip);
     connect(m_pUi->pbnWhatisVip, &QPushButton::clicked, this, &CEmotionPromptDlg::OnWhatisVip);
     connect(m_pUi->pbnVip, &QPushButton::clicked, this, &CEmotionPromptDlg::OnOpenVip);
-    SetTitleCaption(QStringLiteral("系统提示"));
-    setWindowTitle(QStringLiteral("系统提示"));
 }
 
 CEmotionPromptDlg::~CEmotionPromptDlg()
@@ -37,12 +32,8 @@ void CEmotionPromptDlg::OnWhatisVip()
 void CEmotionPromptDlg::OnOpenVip()
 {
     QString address;
-    {
-        base::scoped_refptr<IClientConfig> config = com::Find<IClientConfig>();
-        if (!config)
-            return;
-        address = config->GetConfigValue(QStringLiteral("Eph"), QStringLiteral("VIP"));
-    }
+    if (!emotionprompt::ReadEmotionConfig(config::kKeyVipPage, address))
+        return;
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
     close();
 }

@@ -1,30 +1,22 @@
 #include "fucard/CFucardDlg.h"
 
-#include <QPainter>
-#include <QStyleOption>
 #include <QTimer>
 
 #include "com/ComMan.h"
 #include "common/TextTemplate.h"
 #include "fucard/CardList.h"
 #include "fucard/FucardPainter.h"
+#include "fucard/FucardTexts.h"
 #include "sdk/IPropsController.h"
 #include "ui_CFucardDlg.h"
 
-CFucardDlg::CFucardDlg(QWidget* parent) : CCustomFrame(parent), m_pUi(new Ui::CFucardDlg)
+CFucardDlg::CFucardDlg(QWidget* parent) : CDropDownPanel(parent), m_pUi(new Ui::CFucardDlg)
 {
     m_pUi->setupUi(this);
-    // A child of the fortune and task view, not a window of its own.
-    setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
-    setGeometry(0, 70, 275, 160);
-    hide();
-
+    _DropDownAt(QRect(0, 70, 275, 160));
     _InitList();
     m_pUi->PBFlucard->setRange(0, kFluMaximum);
-    m_pUi->PBFlucard->setValue(0);
-    m_pUi->PBFlucard->setFormat(QStringLiteral("0W"));
-
-    installEventFilter(this);
+    SetFluValue(0);
     // With the dialog as context: a dialog destroyed before then asks nothing.
     QTimer::singleShot(kQueryDelayMs, this, &CFucardDlg::OnQueryFucard);
 }
@@ -41,8 +33,7 @@ QString CFucardDlg::_CardImage(int card, bool held)
 void CFucardDlg::_InitList()
 {
     QListWidget* list = m_pUi->mpListWidget;
-    fucard::SetUpCardList(list, QSize(FucardPainter::kCellWidth, FucardPainter::kCellHeight),
-                          new FucardPainter(list));
+    fucard::SetUpCardList(list, new FucardPainter(list));
     for (int card = 1; card <= kCardCount; ++card) {
         auto* item = new QListWidgetItem(list);
         item->setData(FucardPainter::kImageRole, _CardImage(card, false));
@@ -64,7 +55,7 @@ void CFucardDlg::UpdateCards(std::vector<FucardItem> cards)
         }
         total += card.nCount;
     }
-    m_pUi->labelFluNum->setText(commonui::FillTemplate(QStringLiteral("%1张"), {QString::number(total)}));
+    m_pUi->labelFluNum->setText(commonui::FillTemplate(fucardtext::Cards(), {QString::number(total)}));
     // Counts are written below their cells, outside what a changed item repaints.
     list->viewport()->update();
 }
@@ -73,7 +64,7 @@ void CFucardDlg::SetFluValue(int value)
 {
     // QProgressBar ignores a value outside its range and would keep the old fill.
     m_pUi->PBFlucard->setValue(qBound(0, value, kFluMaximum));
-    m_pUi->PBFlucard->setFormat(commonui::FillTemplate(QStringLiteral("%1W"), {QString::number(value)}));
+    m_pUi->PBFlucard->setFormat(commonui::FillTemplate(fucardtext::TenThousands(), {QString::number(value)}));
 }
 
 void CFucardDlg::OnQueryFucard()
@@ -83,23 +74,4 @@ void CFucardDlg::OnQueryFucard()
         return;
     if (IFortuneTaskService* service = controller->GetFortuneTaskService())
         service->QueryFucard();
-}
-
-bool CFucardDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == this && event->type() == QEvent::WindowDeactivate) {
-        hide();
-        return true;
-    }
-    return CCustomFrame::eventFilter(watched, event);
-}
-
-void CFucardDlg::paintEvent(QPaintEvent* event)
-{
-    Q_UNUSED(event)
-    // Lets a style sheet's background show on this plain widget.
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }

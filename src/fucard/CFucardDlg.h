@@ -9,22 +9,22 @@
 #include <memory>
 #include <vector>
 
-#include "ExtendWidgets/CCustomFrame.h"
+#include "fucard/CDropDownPanel.h"
 #include "sdk/HostRecords.h"
+#include "sdk/IPropsController.h"
 
 namespace Ui {
 class CFucardDlg;
 }
 
-class CFucardDlg : public CCustomFrame
+class CFucardDlg : public CDropDownPanel
 {
     Q_OBJECT
 
 public:
-    static constexpr int kQueryDelayMs = 1500;
-    static constexpr int kFluMaximum = 200;
-    static constexpr int kFirstCardType = 20;
-    static constexpr int kCardCount = 5;
+    static constexpr int kFluMaximum = fortunevalue::kBarEnd;
+    static constexpr int kFirstCardType = fortunecard::kKindFirst;
+    static constexpr int kCardCount = fortunecard::kKindLast - fortunecard::kKindFirst + 1;
 
     explicit CFucardDlg(QWidget* parent = nullptr);
     ~CFucardDlg() override;
@@ -40,10 +40,6 @@ public:
 public slots:
     // Asks the host's fortune-and-task service for the card data.
     void OnQueryFucard();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void _InitList();

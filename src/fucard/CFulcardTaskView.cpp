@@ -15,6 +15,7 @@
 #include "fucard/CFulcardWgt.h"
 #include "fucard/CTaskDlg.h"
 #include "fucard/CTaskWgt.h"
+#include "fucard/FucardTexts.h"
 #include "fucard/Widget.h"
 #include "lucky/CLuckyExplainView.h"
 #include "sdk/IPropsController.h"
@@ -61,6 +62,12 @@ QString TextParameter(const notify::CNotificationMessage* message, const char* k
 QString Units(const QString& pattern, qint64 value)
 {
     return commonui::FillTemplate(pattern, {QString::number(value)});
+}
+
+// The fortune-card service of the host's prop controller; null without either.
+IFortuneTaskService* FortuneService(const base::scoped_refptr<IPropsController>& controller)
+{
+    return controller ? controller->GetFortuneTaskService() : nullptr;
 }
 
 } // namespace
@@ -119,11 +126,9 @@ Widget* CFulcardTaskView::CardAnimation() const
 void CFulcardTaskView::_InitBars()
 {
     m_pUi->m_PBTask->setRange(0, kTaskTarget);
-    m_pUi->m_PBTask->setValue(0);
-    m_pUi->m_PBTask->setFormat(QStringLiteral("0W"));
+    _SetBar(m_pUi->m_PBTask, 0);
     m_pUi->m_PBFlucard->setRange(0, kFluMaximum);
-    m_pUi->m_PBFlucard->setValue(0);
-    m_pUi->m_PBFlucard->setFormat(QStringLiteral("0W"));
+    _SetBar(m_pUi->m_PBFlucard, 0);
 }
 
 void CFulcardTaskView::_InitWebView()
@@ -165,35 +170,32 @@ void CFulcardTaskView::OnExplain()
 void CFulcardTaskView::OnSendRank()
 {
     if (auto view = com::Find<IRoomMainWndView>())
-        view->OpenPanel(11, 16, 0);
+        view->OpenPanel(roompanel::kRankPanel, roompanel::kRankPage, roompanel::kNoOption);
 }
 
 void CFulcardTaskView::OnFlucard()
 {
-    if (m_pTaskDlg)
-        m_pTaskDlg->Hide(EM_ANI_FADE);
-    if (!m_pFucardDlg)
-        return;
-    if (m_pFucardDlg->isHidden()) {
-        m_pFucardDlg->Show(EM_ANI_FADE);
-        // Above the pages the parent created after the strip.
-        m_pFucardDlg->raise();
-    } else {
-        m_pFucardDlg->Hide(EM_ANI_FADE);
-    }
+    _ToggleDropDown(m_pFucardDlg, m_pTaskDlg);
 }
 
 void CFulcardTaskView::OnTask()
 {
-    if (m_pFucardDlg)
-        m_pFucardDlg->Hide(EM_ANI_FADE);
-    if (!m_pTaskDlg)
+    _ToggleDropDown(m_pTaskDlg, m_pFucardDlg);
+}
+
+// The two dialogs exclude each other: `other` folds away, `panel` opens or closes.
+void CFulcardTaskView::_ToggleDropDown(CCustomFrame* panel, CCustomFrame* other)
+{
+    if (other)
+        other->Hide(EM_ANI_FADE);
+    if (!panel)
         return;
-    if (m_pTaskDlg->isHidden()) {
-        m_pTaskDlg->Show(EM_ANI_FADE);
-        m_pTaskDlg->raise();
+    if (panel->isHidden()) {
+        panel->Show(EM_ANI_FADE);
+        // Above the pages the parent created after the strip.
+        panel->raise();
     } else {
-        m_pTaskDlg->Hide(EM_ANI_FADE);
+        panel->Hide(EM_ANI_FADE);
     }
 }
 
@@ -230,13 +232,13 @@ void CFulcardTaskView::_Dispatch(unsigned msgId, const notify::CNotificationMess
     }
 }
 
+// What changed is told by the first parameter; the new state is read from the host's
+// fortune-card service.
 void CFulcardTaskView::_OnFortune(const notify::CNotificationMessage* message)
 {
     const int kind = Parameter(message, notify::MSG_key_PTS_Parameter1);
     auto controller = com::Find<IPropsController>();
-    if (!controller)
-        return;
-    IFortuneTaskService* service = controller->GetFortuneTaskService();
+    IFortuneTaskService* service = FortuneService(controller);
     if (!service)
         return;
     switch (kind) {
@@ -246,25 +248,29 @@ void CFulcardTaskView::_OnFortune(const notify::CNotificationMessage* message)
     case kFortuneCardsChanged:
         _ApplyCards(service->GetFucardList());
         break;
-    case kFortuneReward: {
-        const int reward = Parameter(message, notify::MSG_key_PTS_Parameter2);
-        const std::vector<FucardItem> cards = service->GetFucardList();
-        auto* popup = new CFulcardWgt(this);
-        popup->SetReward(reward);
-        popup->show();
-        _ApplyCards(cards);
+    case kFortuneReward:
+        _OnCardReward(Parameter(message, notify::MSG_key_PTS_Parameter2), service->GetFucardList());
         break;
-    }
-    case kFortuneNewCard: {
-        const int card = Parameter(message, notify::MSG_key_PTS_Parameter2);
-        const std::vector<FucardItem> cards = service->GetFucardList();
-        _PlayCard(card);
-        _ApplyCards(cards);
+    case kFortuneNewCard:
+        _OnNewCard(Parameter(message, notify::MSG_key_PTS_Parameter2), service->GetFucardList());
         break;
-    }
     default:
         break;
     }
+}
+
+void CFulcardTaskView::_OnCardReward(int reward, const std::vector<FucardItem>& cards)
+{
+    auto* popup = new CFulcardWgt(this);
+    popup->SetReward(reward);
+    popup->show();
+    _ApplyCards(cards);
+}
+
+void CFulcardTaskView::_OnNewCard(int kind, const std::vector<FucardItem>& cards)
+{
+    _PlayCard(kind);
+    _ApplyCards(cards);
 }
 
 void CFulcardTaskView::_ShowFluValue(IPropsController& controller, int value)
@@ -289,7 +295,7 @@ void CFulcardTaskView::_SetBar(QProgressBar* bar, int value)
     // QProgressBar ignores a value outside its range and would keep the old fill:
     // show the nearest end, and the real number as text.
     bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
-    bar->setFormat(Units(QStringLiteral("%1W"), value));
+    bar->setFormat(Units(fucardtext::TenThousands(), value));
 }
 
 void CFulcardTaskView::_ApplyCards(const std::vector<FucardItem>& cards)
@@ -302,7 +308,7 @@ void CFulcardTaskView::_ApplyCards(const std::vector<FucardItem>& cards)
     quint64 total = 0;
     for (const FucardItem& card : cards)
         total += card.nCount;
-    m_pUi->m_labelFluNum->setText(commonui::FillTemplate(QStringLiteral("%1福"), {QString::number(total)}));
+    m_pUi->m_labelFluNum->setText(commonui::FillTemplate(fucardtext::CardsHeld(), {QString::number(total)}));
 }
 
 void CFulcardTaskView::_OnTaskDays(const notify::CNotificationMessage* message)
@@ -311,7 +317,7 @@ void CFulcardTaskView::_OnTaskDays(const notify::CNotificationMessage* message)
     const int daysNeeded = Parameter(message, notify::MSG_key_PTS_Parameter3, kDefaultDaysNeeded);
     const int daysDone = Parameter(message, notify::MSG_key_PTS_Parameter4);
 
-    m_pUi->m_labelTaskDay->setText(Units(QStringLiteral("%1天"), daysDone));
+    m_pUi->m_labelTaskDay->setText(Units(fucardtext::Days(), daysDone));
     if (rewardFlag == notify::kTaskRewardPaid) {
         auto* popup = new CTaskWgt(this);
         popup->show();
@@ -341,10 +347,10 @@ void CFulcardTaskView::_OnWinner(const notify::CNotificationMessage* message)
     // the amount, so that neither is read as markup or as a placeholder.
     const QString nick = commonui::EscapeHtml(TextParameter(message, notify::MSG_key_PTS_Parameter2));
     const int amount = Parameter(message, notify::MSG_key_PTS_Parameter3);
-    const QString text =
-        commonui::FillTemplate(QStringLiteral("恭喜%1夺得大奖，共计%2"), {nick, QString::number(amount)});
+    const QString text = commonui::FillTemplate(fucardtext::WinnerLine(), {nick, QString::number(amount)}) +
+                         fucardtext::WinnerUnit();
     m_pUi->m_webView->setHtml(_MarqueePage(QStringLiteral("<marquee class=\"main\"><p>") + text +
-                                           QStringLiteral(" 豆</p></marquee>")));
+                                           QStringLiteral("</p></marquee>")));
 }
 
 // ---- the card animation -----------------------------------------------------------

@@ -19,11 +19,12 @@
 #include "notify/NotificationObserver.h"
 #include "sdk/HostNotifications.h"
 #include "sdk/HostRecords.h"
+#include "sdk/IPropsController.h"
 
+class CCustomFrame;
 class CFucardDlg;
 class CLuckyExplainView;
 class CTaskDlg;
-class IPropsController;
 class QProgressBar;
 class QTimer;
 class Widget;
@@ -48,8 +49,8 @@ public:
     static constexpr int kFortuneValue = notify::kFortuneValue;
     static constexpr int kFortuneNewCard = notify::kFortuneNewCard;
     static constexpr int kFortuneReward = notify::kFortuneCardReward;
-    static constexpr int kFluMaximum = 200;
-    static constexpr int kTaskTarget = 50;
+    static constexpr int kFluMaximum = fortunevalue::kBarEnd;
+    static constexpr int kTaskTarget = fortunevalue::kTaskTarget;
     static constexpr int kDefaultDaysNeeded = notify::kTaskDaysNeededDefault;
     static constexpr int kCardCloseMs = 5000;
     // The explanation card opens this far left of the strip (it is 360 wide).
@@ -86,6 +87,8 @@ private:
     void _InitWebView();
     void _Dispatch(unsigned msgId, const notify::CNotificationMessage* message);
     void _OnFortune(const notify::CNotificationMessage* message);
+    void _OnCardReward(int reward, const std::vector<FucardItem>& cards);
+    void _OnNewCard(int kind, const std::vector<FucardItem>& cards);
     void _OnTaskDays(const notify::CNotificationMessage* message);
     void _OnPeriodStates(const notify::CNotificationMessage* message);
     void _OnWinner(const notify::CNotificationMessage* message);
@@ -94,6 +97,7 @@ private:
     void _PlayCard(int kind);
     void _MoveCard(Widget* card, const QPoint& origin);
     static void _SetBar(QProgressBar* bar, int value);
+    static void _ToggleDropDown(CCustomFrame* panel, CCustomFrame* other);
     static QString _MarqueePage(const QString& winnerLine);
 
     std::unique_ptr<notify::CNotificationObserver<CFulcardTaskView>> m_pObserver;

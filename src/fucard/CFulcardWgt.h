@@ -3,14 +3,15 @@
 // button that closes (and so deletes) it. A frameless top-level tool window owned by
 // its parent; the window system places it.
 
-#include <QWidget>
 #include <memory>
+
+#include "fucard/CRewardPopup.h"
 
 namespace Ui {
 class CFulcardWgt;
 }
 
-class CFulcardWgt : public QWidget
+class CFulcardWgt : public CRewardPopup
 {
     Q_OBJECT
 
@@ -21,9 +22,6 @@ public:
     // "你已获得<n>万趣豆福卡奖励" from 10000 beans on (whole ten-thousands), the
     // beans themselves below that.
     void SetReward(int beans);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::unique_ptr<Ui::CFulcardWgt> m_pUi;

@@ -1,13 +1,12 @@
 #include "fucard/CTaskDlg.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyleOption>
 #include <QTimer>
 
 #include "com/ComMan.h"
 #include "common/TextTemplate.h"
 #include "fucard/CardList.h"
+#include "fucard/FucardTexts.h"
 #include "fucard/TaskPainter.h"
 #include "sdk/IPropsController.h"
 #include "ui_CTaskDlg.h"
@@ -35,26 +34,20 @@ ITaskService* TaskService(const base::scoped_refptr<IPropsController>& controlle
 
 } // namespace
 
-CTaskDlg::CTaskDlg(QWidget* parent) : CCustomFrame(parent), m_pUi(new Ui::CTaskDlg)
+CTaskDlg::CTaskDlg(QWidget* parent) : CDropDownPanel(parent), m_pUi(new Ui::CTaskDlg)
 {
     m_pUi->setupUi(this);
-    // A child of the fortune and task view's parent, not a window of its own.
-    setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
-    setGeometry(0, 85, 275, 145);
-    hide();
-
+    _DropDownAt(QRect(0, 85, 275, 145));
     _InitList();
     for (QPushButton* button : {m_pUi->m_btfirst, m_pUi->m_btsecond, m_pUi->m_btthird}) {
         // All three claim alike: the host knows which period may pay out.
         connect(button, &QPushButton::clicked, this, &CTaskDlg::OnProgClicked);
         button->setStyleSheet(QString::fromUtf8(kStartStyle));
-        button->setText(QStringLiteral("领取"));
+        button->setText(fucardtext::Claim());
     }
     m_pUi->PBTask->setRange(0, kDaysMaximum);
     m_pUi->PBTask->setValue(0);
-    m_pUi->PBTask->setFormat(QStringLiteral("0天"));
-
-    installEventFilter(this);
+    m_pUi->PBTask->setFormat(commonui::FillTemplate(fucardtext::Days(), {QString::number(0)}));
     // With the dialog as context: a dialog destroyed before then asks nothing.
     QTimer::singleShot(kQueryDelayMs, this, &CTaskDlg::OnQueryCurPeriodTask);
     QTimer::singleShot(kQueryDelayMs, this, &CTaskDlg::OnQueryMonthPeriodTask);
@@ -65,8 +58,7 @@ CTaskDlg::~CTaskDlg() = default;
 void CTaskDlg::_InitList()
 {
     QListWidget* list = m_pUi->mpListWidget;
-    fucard::SetUpCardList(list, QSize(TaskPainter::kCellWidth, TaskPainter::kCellHeight),
-                          new TaskPainter(list));
+    fucard::SetUpCardList(list, new TaskPainter(list));
     for (int period = 1; period <= kPeriodCount; ++period) {
         auto* item = new QListWidgetItem(list);
         item->setData(TaskPainter::kImageRole, QString::fromLatin1(kChestClosed));
@@ -92,9 +84,9 @@ void CTaskDlg::SetTaskDays(int days)
 {
     // QProgressBar ignores a value outside its range and would keep the old fill.
     m_pUi->PBTask->setValue(qBound(0, days, kDaysMaximum));
-    m_pUi->PBTask->setFormat(commonui::FillTemplate(QStringLiteral("%1天"), {QString::number(days)}));
+    m_pUi->PBTask->setFormat(commonui::FillTemplate(fucardtext::Days(), {QString::number(days)}));
     m_pUi->labelTaskNum->setText(
-        commonui::FillTemplate(QStringLiteral("%1W"), {QString::number(qint64(days) * 10)}));
+        commonui::FillTemplate(fucardtext::TenThousands(), {QString::number(qint64(days) * 10)}));
 }
 
 void CTaskDlg::SetPeriodStates(int current, int state1, int state2, int state3)
@@ -128,7 +120,7 @@ void CTaskDlg::_ApplyState(int period, int state)
         // Once claimed, the text and the open chest stay whatever comes later.
         button->setStyleSheet(QString::fromUtf8(kClaimedStyle));
         button->setEnabled(false);
-        button->setText(QStringLiteral("已领取"));
+        button->setText(fucardtext::Claimed());
         if (QListWidgetItem* item = m_pUi->mpListWidget->item(period - 1))
             item->setData(TaskPainter::kImageRole, QString::fromLatin1(kChestOpen));
         break;
@@ -156,27 +148,8 @@ void CTaskDlg::OnQueryMonthPeriodTask()
         service->QueryMonthPeriodTask();
 }
 
-bool CTaskDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == this && event->type() == QEvent::WindowDeactivate) {
-        hide();
-        return true;
-    }
-    return CCustomFrame::eventFilter(watched, event);
-}
-
 void CTaskDlg::mousePressEvent(QMouseEvent* event)
 {
     // The panel stays where the view dropped it: presses never start a drag.
     event->accept();
-}
-
-void CTaskDlg::paintEvent(QPaintEvent* event)
-{
-    Q_UNUSED(event)
-    // Lets a style sheet's background show on this plain widget.
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }

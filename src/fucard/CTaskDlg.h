@@ -11,28 +11,28 @@
 #include <QPushButton>
 #include <memory>
 
-#include "ExtendWidgets/CCustomFrame.h"
+#include "fucard/CDropDownPanel.h"
+#include "sdk/HostNotifications.h"
 
 namespace Ui {
 class CTaskDlg;
 }
 
-class CTaskDlg : public CCustomFrame
+class CTaskDlg : public CDropDownPanel
 {
     Q_OBJECT
 
 public:
-    static constexpr int kQueryDelayMs = 1500;
     static constexpr int kDaysMaximum = 5;
     static constexpr int kPeriodCount = 3;
 
-    // A period's claim state as the host reports it; any value other than 0 and 1
-    // counts as claimed.
+    // A period's claim state as the host reports it (notification 1151); any value
+    // other than Claimable and NotYetMet counts as claimed.
     enum PeriodState
     {
-        Claimable = 0,
-        NotYetMet = 1,
-        Claimed = 2,
+        Claimable = notify::kPeriodClaimable,
+        NotYetMet = notify::kPeriodNotYetMet,
+        Claimed = notify::kPeriodClaimed,
     };
 
     explicit CTaskDlg(QWidget* parent = nullptr);
@@ -54,8 +54,6 @@ public slots:
     void OnQueryMonthPeriodTask();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

@@ -3,23 +3,21 @@
 // button that closes (and so deletes) it. A frameless top-level tool window owned by
 // its parent; the window system places it.
 
-#include <QWidget>
 #include <memory>
+
+#include "fucard/CRewardPopup.h"
 
 namespace Ui {
 class CTaskWgt;
 }
 
-class CTaskWgt : public QWidget
+class CTaskWgt : public CRewardPopup
 {
     Q_OBJECT
 
 public:
     explicit CTaskWgt(QWidget* parent = nullptr);
     ~CTaskWgt() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::unique_ptr<Ui::CTaskWgt> m_pUi;

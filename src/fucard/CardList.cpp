@@ -1,13 +1,15 @@
 #include "fucard/CardList.h"
 
-#include <QAbstractItemDelegate>
 #include <QListWidget>
 #include <QScrollBar>
 
+#include "fucard/CardCellPainter.h"
+
 namespace fucard {
 
-void SetUpCardList(QListWidget* list, QSize cell, QAbstractItemDelegate* painter)
+void SetUpCardList(QListWidget* list, CardCellPainter* painter)
 {
+    const QSize cell = painter->CellSize();
     // The application's style sheet styles the bar by this name.
     list->verticalScrollBar()->setObjectName(QStringLiteral("commonstyle2"));
     list->setFrameShape(QFrame::NoFrame);

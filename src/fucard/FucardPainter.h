@@ -3,27 +3,25 @@
 // kImageRole) and, below the cell, the number held in orange, or in grey when none
 // is held. Stateless.
 
-#include <QStyledItemDelegate>
+#include "fucard/CardCellPainter.h"
 
-class FucardPainter : public QStyledItemDelegate
+class FucardPainter : public CardCellPainter
 {
     Q_OBJECT
 
 public:
-    // Number held (unsigned; absent reads as 0) and path of the card's picture.
+    // Number held (unsigned; absent reads as 0).
     static constexpr int kCountRole = Qt::UserRole + 10;
-    static constexpr int kImageRole = Qt::UserRole + 11;
     static constexpr int kCellWidth = 49;
     static constexpr int kCellHeight = 70;
 
     explicit FucardPainter(QObject* parent = nullptr);
     ~FucardPainter() override;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
     // Where the count is written for a cell: below the cell itself, so a change of
     // count must repaint more than the cell.
     static QRect CountRect(const QRect& cell);
+
+protected:
+    Caption _CaptionOf(const QModelIndex& index, const QRect& cell) const override;
 };

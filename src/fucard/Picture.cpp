@@ -11,11 +11,9 @@
 
 #include "common/HostFiles.h"
 #include "common/TextTemplate.h"
+#include "sdk/HostRecords.h"
 
 namespace {
-
-constexpr int kFirstKind = 20;
-constexpr int kLastKind = 24;
 
 QTimer* SingleShot(int ms, QObject* parent)
 {
@@ -38,30 +36,47 @@ Picture::~Picture() = default;
 
 QString Picture::CardImagePath(int kind)
 {
-    if (kind < kFirstKind || kind > kLastKind)
+    if (kind < fortunecard::kKindFirst || kind > fortunecard::kKindLast)
         return QString();
     return commonui::FillTemplate(QStringLiteral("./res/skins/default/image/animation/flucard-%1.png"),
-                                  {QString::number(kind - kFirstKind + 1)});
+                                  {QString::number(kind - fortunecard::kKindFirst + 1)});
 }
 
 void Picture::SetCard(int kind)
 {
     _Clear();
+    _LoadCard(kind);
+    _SetUpTurn();
+    _BuildSequence();
+    _ScheduleLight();
+    if (m_bPaused)
+        _PauseWork();
+}
+
+void Picture::_LoadCard(int kind)
+{
     prepareGeometryChange();
     m_pixShown = QPixmap();
     const QString path = CardImagePath(kind);
     if (!path.isEmpty())
         commonui::LoadHostPixmap(m_pixShown, path);
     m_pixClean = m_pixShown;
+}
 
-    // The turn is the item's only transformation, about its vertical centre line;
-    // the scale grows from and shrinks to the centre.
+// The turn is the item's only transformation, about its vertical centre line; the
+// scale grows from and shrinks to the centre.
+void Picture::_SetUpTurn()
+{
     m_pRotation = new QGraphicsRotation(this);
     m_pRotation->setAxis(Qt::YAxis);
     m_pRotation->setOrigin(QVector3D(float(m_pixShown.width() * 0.5), 0, 0));
     setTransformations({m_pRotation});
     setTransformOriginPoint(boundingRect().center());
+}
 
+// Appear, turn once, rest, disappear.
+void Picture::_BuildSequence()
+{
     m_pAppear = _ScaleGroup(0.0, 1.0);
     m_pFlip = new QPropertyAnimation(m_pRotation, "angle");
     m_pFlip->setDuration(kStepMs);
@@ -74,17 +89,18 @@ void Picture::SetCard(int kind)
     m_pSequence->addAnimation(m_pFlip);
     m_pSequence->addAnimation(m_pPause);
     m_pSequence->addAnimation(m_pDisappear);
+}
 
-    // Counted from now, not from Start(): the owner starts the sequence at once, so
-    // the light runs while the card rests.
+// Counted from now, not from Start(): the owner starts the sequence at once, so the
+// light runs while the card rests.
+void Picture::_ScheduleLight()
+{
     m_pLightOn = SingleShot(kLightStartMs, this);
     m_pLightOff = SingleShot(kLightStopMs, this);
     connect(m_pLightOn, &QTimer::timeout, this, &Picture::startShadow);
     connect(m_pLightOff, &QTimer::timeout, this, &Picture::stopShadow);
     m_pLightOn->start();
     m_pLightOff->start();
-    if (m_bPaused)
-        _PauseWork();
 }
 
 void Picture::_Clear()

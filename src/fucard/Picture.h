@@ -65,6 +65,11 @@ protected:
 private:
     // Drops the animations and the schedule of an earlier card.
     void _Clear();
+    // The steps of SetCard, in order.
+    void _LoadCard(int kind);
+    void _SetUpTurn();
+    void _BuildSequence();
+    void _ScheduleLight();
     QParallelAnimationGroup* _ScaleGroup(qreal from, qreal to);
     void _PaintLight();
     void _PauseWork();

@@ -4,6 +4,7 @@
 
 #include "com/ComMan.h"
 #include "common/TextTemplate.h"
+#include "gift/GiftTexts.h"
 #include "sdk/IPropsController.h"
 #include "ui_CAddWordsAlertDlg.h"
 
@@ -37,7 +38,7 @@ CAddWordsAlertDlg::CAddWordsAlertDlg(const QString& nick, unsigned uin, int prop
     ui->lab_nickanduin->setText(
         commonui::FillTemplate(QStringLiteral("%1(%2) %3%4 %5"),
                                {nick, QString::number(uin), QString::number(count), unit, giftName}));
-    ui->lab_value->setText(commonui::FillTemplate(QStringLiteral("%1 趣豆"), {QString::number(totalPrice)}));
+    ui->lab_value->setText(commonui::FillTemplate(gifttext::WordsTotal(), {QString::number(totalPrice)}));
     ui->edit_words->setAcceptRichText(false);
     ui->edit_words->setPlainText(words);
     connect(ui->m_pbnNO, &QPushButton::clicked, this, &CAddWordsAlertDlg::OnNo);
@@ -46,8 +47,8 @@ CAddWordsAlertDlg::CAddWordsAlertDlg(const QString& nick, unsigned uin, int prop
     ui->m_pbnYES->setObjectName(QStringLiteral("common_button"));
     EnableStretch(false);
     SetOnlyCloseButton();
-    SetTitleCaption(QStringLiteral("赠送礼物"));
-    setWindowTitle(QStringLiteral("赠送礼物"));
+    SetTitleCaption(gifttext::SendGiftCaption());
+    setWindowTitle(gifttext::SendGiftCaption());
     connect(ui->edit_words, &QTextEdit::textChanged, this, &CAddWordsAlertDlg::OnTextChanged);
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -62,7 +63,7 @@ void CAddWordsAlertDlg::OnTextChanged()
     QString text = ui->edit_words->toPlainText();
     const int n = CodePoints(text);
     ui->lab_leftword->setText(
-        commonui::FillTemplate(QStringLiteral("你还可以输入%1个字!"), {QString::number(kMaxWords - n)}));
+        commonui::FillTemplate(gifttext::WordsLeft(), {QString::number(kMaxWords - n)}));
     if (n <= kMaxWords)
         return;
 

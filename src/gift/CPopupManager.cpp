@@ -2,6 +2,9 @@
 
 #include "ExtendWidgets/CCustomMsgBox.h"
 #include "com/ComMan.h"
+#include "common/TextTemplate.h"
+#include "gift/GiftTexts.h"
+#include "gift/WarningBox.h"
 #include "sdk/IP2PGiftPropController.h"
 #include "sdk/IPropMallView.h"
 #include "sdk/IUserWealth.h"
@@ -37,9 +40,7 @@ bool CPopupManager::CheckUinValid(unsigned uin, QWidget* parent)
 {
     if (uin >= kFirstValidUin)
         return true;
-    CCustomMsgBox box(CCustomMsgBox::ML_WARNING, CCustomMsgBox::BM_FIRST, parent);
-    box.SetContent(QStringLiteral("您输入的账号有误，请重新输入"));
-    box.Exec(0, true);
+    commonui::ShowWarning(parent, gifttext::InvalidAccount());
     return false;
 }
 
@@ -57,13 +58,9 @@ bool CPopupManager::CheckImBeanBalance(unsigned price, QWidget* parent)
 bool CPopupManager::OpenBeanNotEnough(QWidget* parent)
 {
     CCustomMsgBox box(CCustomMsgBox::ML_WARNING, CCustomMsgBox::BM_FIRST | CCustomMsgBox::BM_FOURTH, parent);
-    box.SetContent(
-        QStringLiteral("<p>&nbsp;<img src=':/ico/warning.png'/>\t\t<span style=' font-size:12pt; "
-                       "color: #555555; font-weight:500;'>您的趣豆余额不足</span></p>\t\t<p style='color: "
-                       "#555555; line-height: 150%;'>抱歉, 您的趣豆余额不足以支付本次购买, 请您<a href=") +
-        RechargeUrl() + QStringLiteral(" target=_blank>充值</a>后再试\t\t</span></p>"));
-    box.SetButtonText(CCustomMsgBox::BM_FIRST, QStringLiteral("充值"));
-    box.SetButtonText(CCustomMsgBox::BM_FOURTH, QStringLiteral("关闭"));
+    box.SetContent(commonui::FillTemplate(gifttext::NotEnoughBeans(), {RechargeUrl()}));
+    box.SetButtonText(CCustomMsgBox::BM_FIRST, gifttext::Recharge());
+    box.SetButtonText(CCustomMsgBox::BM_FOURTH, gifttext::Close());
     if (box.Exec(0, true) != CCustomMsgBox::BM_FIRST)
         return false;
     base::scoped_refptr<IPropMallView> mall = com::Find<IPropMallView>();

@@ -6,6 +6,8 @@
 
 #include "com/ComMan.h"
 #include "common/TextCodec.h"
+#include "gift/GiftTexts.h"
+#include "host/HostTexts.h"
 #include "host/UtilFunction.h"
 #include "sdk/HostNotifications.h"
 #include "sdk/IRoomLoginManager.h"
@@ -14,11 +16,6 @@
 namespace {
 
 constexpr int kMaxRecent = 6;
-
-QString CloakName()
-{
-    return QStringLiteral("神秘人");
-}
 
 // A value of unsigned type is taken as it is, any other converted; absent or not a
 // number reads 0.
@@ -139,7 +136,7 @@ void CUserCombox::_RefreshUserBox()
             m_pCombo->setCurrentIndex(m_pCombo->findText(entry.second));
     }
     if (m_eType == USER_BOX_WITH_ALL) {
-        m_pCombo->insertItem(0, QStringLiteral("所有人"), 0u);
+        m_pCombo->insertItem(0, gifttext::Everyone(), 0u);
         if (m_nCurrentUin == 0)
             m_pCombo->setCurrentIndex(0);
     }
@@ -191,7 +188,7 @@ void CUserCombox::OnRecvPropOperate(notify::CNotificationMessage* message)
     if (index < 0)
         return;
     if (operation == notify::kPropOperateCloakOn) {
-        m_recent[index].second = CloakName();
+        m_recent[index].second = hosttext::CloakName();
         _RefreshUserBox();
     } else if (operation == notify::kPropOperateCloakOff) {
         base::scoped_refptr<IUserListManager> users = com::Find<IUserListManager>();

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "common/HostFiles.h"
+#include "gift/GiftTexts.h"
 
 namespace commonui {
 
@@ -22,7 +23,7 @@ void DrawNumberBadge(QPainter* painter, const QRect& square, int number)
     const QPixmap disc = LoadHostPixmap(QStringLiteral("res/common/numberpoint.png"));
     painter->drawPixmap(square, disc);
     painter->setPen(QPen(QBrush(Qt::white), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    QFont font(QStringLiteral("微软雅黑"));
+    QFont font(gifttext::CellFontFamily());
     font.setPointSize(7);
     painter->setFont(font);
     const QString text = number < 100 ? QString::number(number) : QStringLiteral("…");

@@ -55,6 +55,48 @@ std::vector<std::pair<int, int>> RowRuns(std::vector<int> rows)
     return runs;
 }
 
+// Row of the first item of every id, so that each incoming item finds its row without
+// a scan.
+QHash<int, int> FirstRowOfEachId(const std::vector<ItemInfo>& rows)
+{
+    QHash<int, int> firstRow;
+    for (int row = static_cast<int>(rows.size()) - 1; row >= 0; --row)
+        firstRow.insert(rows[static_cast<size_t>(row)].m_nGiftId, row);
+    return firstRow;
+}
+
+// A row already there takes the incoming price and picture.
+void Overwrite(ItemInfo& target, const ItemInfo& incoming)
+{
+    target.m_uPrice = incoming.m_uPrice;
+    target.m_strImagePath = incoming.m_strImagePath;
+    target.m_pixImage.load(target.m_strImagePath);
+}
+
+// Merges `incoming` into `rows`: an item whose id has a row overwrites the first such
+// row (noted in `changedRows`); the first item of a new id is kept for appending, and
+// later items of that id overwrite it. Returns the kept items in order.
+std::vector<ItemInfo> MergeInto(std::vector<ItemInfo>& rows, const std::vector<ItemInfo>& incoming,
+                                std::vector<int>& changedRows)
+{
+    QHash<int, int> firstRow = FirstRowOfEachId(rows);
+    const int oldCount = static_cast<int>(rows.size());
+    std::vector<ItemInfo> appended;
+    for (const ItemInfo& item : incoming) {
+        const auto found = firstRow.constFind(item.m_nGiftId);
+        if (found == firstRow.constEnd()) {
+            firstRow.insert(item.m_nGiftId, oldCount + static_cast<int>(appended.size()));
+            appended.emplace_back(item);
+        } else if (found.value() < oldCount) {
+            Overwrite(rows[static_cast<size_t>(found.value())], item);
+            changedRows.push_back(found.value());
+        } else {
+            Overwrite(appended[static_cast<size_t>(found.value() - oldCount)], item);
+        }
+    }
+    return appended;
+}
+
 } // namespace
 
 GiftListViewModel::GiftListViewModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -119,30 +161,9 @@ void GiftListViewModel::setData(std::vector<ItemInfo>& items)
 
 void GiftListViewModel::UpdateItems(const std::vector<ItemInfo>& items)
 {
-    // First row of every id, so that each incoming item finds its row without a scan.
-    QHash<int, int> firstRow;
-    for (int row = rowCount() - 1; row >= 0; --row)
-        firstRow.insert(m_vecItems[static_cast<size_t>(row)].m_nGiftId, row);
-
     const int oldCount = rowCount();
     std::vector<int> changedRows;
-    std::vector<ItemInfo> appended;
-    for (const ItemInfo& incoming : items) {
-        const auto found = firstRow.constFind(incoming.m_nGiftId);
-        if (found == firstRow.constEnd()) {
-            firstRow.insert(incoming.m_nGiftId, oldCount + static_cast<int>(appended.size()));
-            appended.emplace_back(incoming);
-            continue;
-        }
-        const int row = found.value();
-        ItemInfo& target = row < oldCount ? m_vecItems[static_cast<size_t>(row)]
-                                          : appended[static_cast<size_t>(row - oldCount)];
-        target.m_uPrice = incoming.m_uPrice;
-        target.m_strImagePath = incoming.m_strImagePath;
-        target.m_pixImage.load(target.m_strImagePath);
-        if (row < oldCount)
-            changedRows.push_back(row);
-    }
+    std::vector<ItemInfo> appended = MergeInto(m_vecItems, items, changedRows);
 
     const QVector<int> roles{Qt::DecorationRole, ImageRole, PriceRole};
     for (const auto& run : RowRuns(changedRows))

@@ -8,6 +8,7 @@
 
 #include <CommonUI/commonui_export.h>
 #include <CommonUI/gift/ItemInfo.h>
+#include <CommonUI/sdk/GiftInfo.h>
 
 class QListView;
 
@@ -49,9 +50,9 @@ public:
     };
 
     /// Catalogue id of the special gift whose animation is the lucky mark.
-    static constexpr int kLuckyMarkGiftId = 20002;
+    static constexpr int kLuckyMarkGiftId = specialgift::kLuckyMark;
     /// Catalogue id of the special gift whose picture is the lucky label.
-    static constexpr int kLuckyLabelGiftId = 20003;
+    static constexpr int kLuckyLabelGiftId = specialgift::kLuckyLabel;
 
     /// An empty model; `parent` owns it.
     explicit GiftListViewModel(QObject* parent = nullptr);

@@ -1,14 +1,8 @@
 #include "giftdialog/CGiftContainer.h"
 
-#include <QComboBox>
-#include <QLabel>
-
 #include "ExtendWidgets/CTabWidget.h"
 #include "gift/CategoryTabBar.h"
 #include "giftdialog/CommonPage.h"
-#include "giftdialog/SendBarSupport.h"
-#include "host/UtilFunction.h"
-#include "ui_CommonPanel.h"
 
 CGiftContainer::CGiftContainer(QWidget* parent) : QWidget(parent)
 {
@@ -46,15 +40,12 @@ int CGiftContainer::currentIndex() const
 
 void CGiftContainer::setGiftInfo(int giftId, unsigned price)
 {
-    if (!m_pCommonPage)
-        return;
-    Ui::CommonPanel* form = m_pCommonPage->Form();
-    sendbar::ShowTotal(form->m_pLabelPrice, static_cast<int>(price), sendbar::Count(form->m_pComboCount));
-    m_pCommonPage->SetGift(giftId, static_cast<int>(price));
+    if (m_pCommonPage)
+        m_pCommonPage->ShowGift(giftId, static_cast<int>(price));
 }
 
 void CGiftContainer::setRemainBean(int beans)
 {
     if (m_pCommonPage)
-        m_pCommonPage->Form()->m_pLabelBean->setText(UtilFunction::FormatBeans(static_cast<unsigned>(beans)));
+        m_pCommonPage->ShowBalance(static_cast<unsigned>(beans));
 }

@@ -6,6 +6,7 @@
 
 #include "com/ComMan.h"
 #include "common/TextTemplate.h"
+#include "giftdialog/GiftDialogTexts.h"
 #include "sdk/IPropData.h"
 #include "sys/Sys.h"
 #include "ui_CGiftPreview.h"
@@ -47,7 +48,7 @@ QString CGiftPreview::PriceText(int price)
 {
     if (price < 10000)
         return QString::number(price);
-    return commonui::FillTemplate(QStringLiteral("%1万"), {QString::number(price / 10000)});
+    return commonui::FillTemplate(giftdialogtext::PriceInTenThousands(), {QString::number(price / 10000)});
 }
 
 void CGiftPreview::SetName(const QString& name)
@@ -57,10 +58,8 @@ void CGiftPreview::SetName(const QString& name)
 
 void CGiftPreview::SetPrice(int price)
 {
-    ui->lbTip2->setText(commonui::FillTemplate(
-        QStringLiteral(
-            "<html><head/><body><p><span style=' color:#555555;'>价格: %1趣豆</span></p></body></html>"),
-        {PriceText(price)}));
+    ui->lbTip2->setText(
+        Rich("555555", commonui::FillTemplate(giftdialogtext::PreviewPrice(), {PriceText(price)})));
 }
 
 void CGiftPreview::SetTipText(const QString& tip)

@@ -8,23 +8,22 @@
 #include <optional>
 
 #include "ExtendWidgets/CCustomMenu.h"
-#include "ExtendWidgets/CCustomMsgBox.h"
 #include "ExtendWidgets/CTabWidget.h"
 #include "com/ComMan.h"
 #include "common/BeanTotal.h"
 #include "common/HostFiles.h"
-#include "common/TextCodec.h"
+#include "common/LogCodes.h"
 #include "common/TextTemplate.h"
-#include "gift/BalanceChecks.h"
 #include "gift/GiftListView.h"
 #include "gift/GiftListViewModel.h"
 #include "gift/ItemInfo.h"
+#include "gift/SendChecks.h"
 #include "giftdialog/CGiftContainer.h"
 #include "giftdialog/CGiftPreview.h"
 #include "giftdialog/CLuckyGiftContainer.h"
 #include "giftdialog/CSysPromptDlg.h"
-#include "giftdialog/CommonPage.h"
-#include "giftdialog/LuckyPage.h"
+#include "giftdialog/GiftDialogTexts.h"
+#include "giftdialog/SendBar.h"
 #include "host/CTextTable.h"
 #include "log/Log.h"
 #include "package/CPackageContainer.h"
@@ -33,12 +32,9 @@
 #include "package/PackageStampPage.h"
 #include "sdk/IClientConfig.h"
 #include "sdk/IMyContantInfo.h"
-#include "sdk/IPTPUserListManager.h"
 #include "sdk/IPropData.h"
 #include "sdk/IPropMallView.h"
 #include "sdk/IRoomIOManager.h"
-#include "sdk/ITextEditView.h"
-#include "sdk/IUserListManager.h"
 #include "sys/Sys.h"
 #include "ui_CGiftUIDlg.h"
 
@@ -48,10 +44,8 @@ namespace {
 // checks gift sends and speaks to the host.
 void ConnectSends(CGiftUIDlg* dialog, CPackageContainer* package)
 {
-    for (CommonPage* bar : dialog->findChildren<CommonPage*>())
-        QObject::connect(bar, &CommonPage::SigSend, dialog, &CGiftUIDlg::OnSendClicked);
-    for (LuckyPage* bar : dialog->findChildren<LuckyPage*>())
-        QObject::connect(bar, &LuckyPage::SigSend, dialog, &CGiftUIDlg::OnSendClicked);
+    for (SendBar* bar : dialog->findChildren<SendBar*>())
+        QObject::connect(bar, &SendBar::SigSend, dialog, &CGiftUIDlg::OnSendClicked);
     for (PackageGiftPage* page : package->findChildren<PackageGiftPage*>())
         QObject::connect(page, &PackageGiftPage::SigUseGift, dialog, &CGiftUIDlg::SigUseGiftInPackage);
     for (PackageStampPage* page : package->findChildren<PackageStampPage*>())
@@ -60,12 +54,7 @@ void ConnectSends(CGiftUIDlg* dialog, CPackageContainer* package)
         QObject::connect(page, &PackageCouponPage::SigUseCoupon, dialog, &CGiftUIDlg::SigUseCouponInPackage);
 }
 
-constexpr int kRecommendCategory = 1069;
-constexpr int kHiddenCategory = 10;
-constexpr int kGuardCategory = 5;
-constexpr int kNoFlashCategory = 1;
-constexpr int kFlashWithoutRecipient = 4;
-constexpr int kMaxCount = 1314;
+// Sends of this many beans or more are confirmed first.
 constexpr quint64 kConfirmFrom = 500000;
 constexpr int kMainLucky = 0, kMainCommon = 1, kMainFlash = 2, kMainPackage = 3;
 
@@ -117,20 +106,98 @@ std::vector<ItemInfo> ItemsOf(const std::vector<GiftPtr>& gifts, Keep keep)
 
 const auto kEveryGift = [](const auto&) { return true; };
 
-// The recipient's record in the user list that serves the room's kind; empty when
-// the list is missing, the user is not there or the kind is unknown.
-UserInfoPtr RecipientInRoom(unsigned uin)
+// The rows of a common tab: the recommended list for the recommended tab, else the
+// catalogue's gifts of the tab's category.
+std::vector<ItemInfo> CommonRows(IPropData& props, int category)
 {
-    const int kind = RoomKind();
-    if (kind == room::kKindPointToPoint) {
-        base::scoped_refptr<IPTPUserListManager> list = com::Find<IPTPUserListManager>();
-        return list ? list->GetUserInfo(uin) : nullptr;
+    std::vector<GiftInfoPtr> gifts;
+    if (category == giftcategory::kRecommended) {
+        props.GetRecommendGifts(gifts);
+        return ItemsOf(gifts, kEveryGift);
     }
-    if (room::IsListRoomKind(kind)) {
-        base::scoped_refptr<IUserListManager> list = com::Find<IUserListManager>();
-        return list ? list->GetUserInfo(uin) : nullptr;
+    props.GetAllCommonGifts(gifts);
+    return ItemsOf(gifts, [category](const GiftInfo& gift) { return gift.categoryId == category; });
+}
+
+// The rows of a flash tab: the flash gifts of its category.
+std::vector<ItemInfo> FlashRows(IPropData& props, int category)
+{
+    std::vector<FlashGiftPtr> gifts;
+    props.GetAllFlashGifts(gifts);
+    return ItemsOf(gifts, [category](const CFlashGift& gift) { return gift.categoryId == category; });
+}
+
+// The rows of the lucky tab: every lucky gift.
+std::vector<ItemInfo> LuckyRows(IPropData& props, int)
+{
+    std::vector<GiftInfoPtr> gifts;
+    props.GetLuckyGifts(gifts);
+    return ItemsOf(gifts, kEveryGift);
+}
+
+// Fills the grid of a tab that is shown for the first time (`record`, null when the
+// tab is unknown or already loaded) with the rows `rowsOf` takes from the catalogue.
+template <class Record, class RowsOf> void FillOnce(Record* record, RowsOf rowsOf)
+{
+    if (!record)
+        return;
+    base::scoped_refptr<IPropData> props = com::Find<IPropData>();
+    if (!props)
+        return;
+    std::vector<ItemInfo> items = rowsOf(*props, record->categoryId);
+    record->model->setData(items);
+}
+
+// A category grid as every tab of the dialog shows it.
+void SetUpGrid(GiftListView* view, GiftListViewModel* model, bool lucky)
+{
+    if (lucky)
+        view->InstallLuckyDelegate();
+    else
+        view->InstallNormalDelegate();
+    view->SetBackgroundColor(QColor(QStringLiteral("#fbfbfb")));
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->setModel(model);
+    model->SetListView(view);
+}
+
+// Clicks and hovers of a grid reach the dialog; flash grids preview flash gifts and
+// offer the right-click menu.
+void ConnectGrid(CGiftUIDlg* dialog, GiftListView* view, bool flash)
+{
+    QObject::connect(view, &GiftListView::itemClicked, dialog, &CGiftUIDlg::OnItemClicked);
+    if (flash) {
+        QObject::connect(view, &GiftListView::mouseEnter, dialog, &CGiftUIDlg::OnShowFlashPropPreview);
+        QObject::connect(view, &GiftListView::itemRightClicked, dialog, &CGiftUIDlg::OnItemRightClicked);
+    } else {
+        QObject::connect(view, &GiftListView::mouseEnter, dialog, &CGiftUIDlg::OnShowPreview);
     }
-    return nullptr;
+    QObject::connect(view, &GiftListView::mouseLeave, dialog, &CGiftUIDlg::OnHidePreview);
+}
+
+// The send confirmation: nickname, Uin, count, unit, name and total filled in.
+QString ConfirmationText(const QString& nick, unsigned uin, int count, const sendcheck::GiftRecord& gift,
+                         quint64 total)
+{
+    return commonui::FillTemplate(
+        CTextTable::Instance().Text(TextId::ConfirmSend),
+        {nick, QString::number(uin), QString::number(count), gift.unit, gift.name, QString::number(total)});
+}
+
+// Whether a send of `total` beans goes ahead, and with the marquee: below kConfirmFrom
+// at once without it; from there only when the user confirms, with the marquee if
+// ticked. No value: cancelled.
+std::optional<bool> ConfirmedMarquee(quint64 total, const QString& confirmation)
+{
+    if (total < kConfirmFrom)
+        return false;
+    CSysPromptDlg prompt(CTextTable::Instance().Text(TextId::SystemPrompt), confirmation,
+                         CSysPromptDlg::BUTTONS_OK_CANCEL_MARQUEE, nullptr);
+    prompt.SetIcon(CSysPromptDlg::ICON_MAIN);
+    const int answer = prompt.Run();
+    if (answer == CSysPromptDlg::RESULT_CANCELLED)
+        return std::nullopt;
+    return answer == CSysPromptDlg::RESULT_CONFIRMED_MARQUEE;
 }
 
 } // namespace
@@ -179,7 +246,8 @@ void CGiftUIDlg::Initialize(GiftViewType type)
     InitLuckyContainer();
     if (type == GIFT_VIEW_PRIVATE_CHAT)
         ui->m_pTabFlashGift->hide();
-    LogWrite(37, L"TIME_LIST;", L"GIFT Intialized time:%d", static_cast<int>(sys::TickCount() - start));
+    LogWrite(commonui::kLogCode, commonui::kTimeLogTag, L"GIFT Intialized time:%d",
+             static_cast<int>(sys::TickCount() - start));
 }
 
 void CGiftUIDlg::InitCommonContainer()
@@ -189,15 +257,15 @@ void CGiftUIDlg::InitCommonContainer()
         return;
     std::vector<CategoryInfo> categories;
     props->GetCommonCategories(categories);
-    AddCommonTabPage(QStringLiteral("推荐"), kRecommendCategory);
+    AddCommonTabPage(giftdialogtext::RecommendedTab(), giftcategory::kRecommended);
     // Only a missing room component holds the categories back: a kind the dialog
     // does not know (no room yet, -1) still lists them all.
     const std::optional<int> kind = ReportedRoomKind();
     if (!kind)
         return;
     for (const CategoryInfo& category : categories) {
-        if (category.id == kHiddenCategory ||
-            (category.id == kGuardCategory && *kind == room::kKindWithoutRecord))
+        if (category.id == giftcategory::kNeverShown ||
+            (category.id == giftcategory::kHiddenWithoutRoomRecord && *kind == room::kKindWithoutRecord))
             continue;
         AddCommonTabPage(category.name, category.id);
     }
@@ -215,7 +283,7 @@ void CGiftUIDlg::InitFlashContainer()
     std::vector<CategoryInfo> categories;
     props->GetFlashCategories(categories);
     for (const CategoryInfo& category : categories)
-        if (category.id != kNoFlashCategory)
+        if (category.id != giftcategory::kFlashNeverShown)
             AddFlashTabPage(category.name, category.id);
     connect(m_pFlashContainer, &CGiftContainer::SigCurrentChanged, this, &CGiftUIDlg::OnFlashTabIndexChanged);
     m_pFlashContainer->setCurrentIndex(0);
@@ -226,7 +294,7 @@ void CGiftUIDlg::InitLuckyContainer()
 {
     if (!com::Find<IPropData>())
         return;
-    AddLuckyTabPage(QString(), 1);
+    AddLuckyTabPage(QString(), giftcategory::kLucky);
     connect(m_pLuckyContainer, &CLuckyGiftContainer::SigCurrentChanged, this,
             &CGiftUIDlg::OnLuckyTabIndexChanged);
     m_pLuckyContainer->setCurrentIndex(0);
@@ -252,23 +320,8 @@ void CGiftUIDlg::_AddTabPage(TabKind kind, const QString& name, int categoryId)
 {
     auto* view = new GiftListView(this);
     auto* model = new GiftListViewModel(view);
-    if (kind == TabKind::Lucky)
-        view->InstallLuckyDelegate();
-    else
-        view->InstallNormalDelegate();
-    view->SetBackgroundColor(QColor(QStringLiteral("#fbfbfb")));
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    view->setModel(model);
-    model->SetListView(view);
-
-    connect(view, &GiftListView::itemClicked, this, &CGiftUIDlg::OnItemClicked);
-    if (kind == TabKind::Flash) {
-        connect(view, &GiftListView::mouseEnter, this, &CGiftUIDlg::OnShowFlashPropPreview);
-        connect(view, &GiftListView::itemRightClicked, this, &CGiftUIDlg::OnItemRightClicked);
-    } else {
-        connect(view, &GiftListView::mouseEnter, this, &CGiftUIDlg::OnShowPreview);
-    }
-    connect(view, &GiftListView::mouseLeave, this, &CGiftUIDlg::OnHidePreview);
+    SetUpGrid(view, model, kind == TabKind::Lucky);
+    ConnectGrid(this, view, kind == TabKind::Flash);
 
     TabRecord record;
     record.name = name;
@@ -306,53 +359,17 @@ CGiftUIDlg::TabRecord* CGiftUIDlg::_TakeUnloaded(std::vector<TabRecord>& records
 
 void CGiftUIDlg::OnCommonTabIndexChanged(int index)
 {
-    TabRecord* record = _TakeUnloaded(m_vecCommon, index);
-    if (!record)
-        return;
-    base::scoped_refptr<IPropData> props = com::Find<IPropData>();
-    if (!props)
-        return;
-    std::vector<GiftInfoPtr> gifts;
-    std::vector<ItemInfo> items;
-    if (record->categoryId == kRecommendCategory) {
-        props->GetRecommendGifts(gifts);
-        items = ItemsOf(gifts, kEveryGift);
-    } else {
-        props->GetAllCommonGifts(gifts);
-        const int category = record->categoryId;
-        items = ItemsOf(gifts, [category](const GiftInfo& gift) { return gift.categoryId == category; });
-    }
-    record->model->setData(items);
+    FillOnce(_TakeUnloaded(m_vecCommon, index), CommonRows);
 }
 
 void CGiftUIDlg::OnFlashTabIndexChanged(int index)
 {
-    TabRecord* record = _TakeUnloaded(m_vecFlash, index);
-    if (!record)
-        return;
-    base::scoped_refptr<IPropData> props = com::Find<IPropData>();
-    if (!props)
-        return;
-    std::vector<FlashGiftPtr> gifts;
-    props->GetAllFlashGifts(gifts);
-    const int category = record->categoryId;
-    std::vector<ItemInfo> items =
-        ItemsOf(gifts, [category](const CFlashGift& gift) { return gift.categoryId == category; });
-    record->model->setData(items);
+    FillOnce(_TakeUnloaded(m_vecFlash, index), FlashRows);
 }
 
 void CGiftUIDlg::OnLuckyTabIndexChanged(int index)
 {
-    TabRecord* record = _TakeUnloaded(m_vecLucky, index);
-    if (!record)
-        return;
-    base::scoped_refptr<IPropData> props = com::Find<IPropData>();
-    if (!props)
-        return;
-    std::vector<GiftInfoPtr> gifts;
-    props->GetLuckyGifts(gifts);
-    std::vector<ItemInfo> items = ItemsOf(gifts, kEveryGift);
-    record->model->setData(items);
+    FillOnce(_TakeUnloaded(m_vecLucky, index), LuckyRows);
 }
 
 void CGiftUIDlg::UpdateCommonGift(int categoryId, const std::vector<base::scoped_refptr<GiftInfo>>& gifts)
@@ -366,7 +383,7 @@ void CGiftUIDlg::UpdateCommonGift(int categoryId, const std::vector<base::scoped
     TabRecord* record = find(categoryId);
     if (!record)
         return;
-    TabRecord* recommended = find(kRecommendCategory);
+    TabRecord* recommended = find(giftcategory::kRecommended);
     std::vector<ItemInfo> all, recommendedItems;
     for (const GiftInfoPtr& gift : gifts) {
         if (!gift)
@@ -482,7 +499,7 @@ void CGiftUIDlg::OnItemRightClicked(int Id, QPoint globalPos)
     // One menu at a time: the previous one goes when the next is made.
     delete m_pMenu;
     m_pMenu = new CCustomMenu(nullptr);
-    QAction* preview = m_pMenu->addAction(QIcon(), QStringLiteral("预览"));
+    QAction* preview = m_pMenu->addAction(QIcon(), giftdialogtext::PreviewAction());
     preview->setData(Id);
     connect(preview, &QAction::triggered, this, &CGiftUIDlg::FlashPreview);
     m_pMenu->popup(globalPos);
@@ -563,105 +580,53 @@ void CGiftUIDlg::OnHelpClicked()
 {
     base::scoped_refptr<IClientConfig> config = com::Find<IClientConfig>();
     if (config)
-        QDesktopServices::openUrl(
-            QUrl(config->GetConfigValue(QStringLiteral("Prop"), QStringLiteral("HELP_URL"))));
+        QDesktopServices::openUrl(QUrl(
+            config->GetConfigValue(QLatin1String(config::kSectionProp), QLatin1String(config::kKeyHelpUrl))));
 }
 
 void CGiftUIDlg::OnTextChanged(QString text)
 {
-    if (!text.isEmpty() && text != QStringLiteral("5(一组)"))
+    if (!text.isEmpty() && text != giftdialogtext::GroupOfFive())
         CheckNumber(text);
 }
 
 bool CGiftUIDlg::CheckNumber(const QString& text)
 {
-    bool ok = false;
-    const int count = text.toInt(&ok, 10);
-    if (!ok || count == 0) {
-        _Tell(QStringLiteral("请输入正确的数量"));
-        return false;
-    }
-    if (count > kMaxCount) {
-        _Tell(QStringLiteral("礼物数量不能超过1314"));
-        return false;
-    }
-    return true;
-}
-
-void CGiftUIDlg::_Tell(const QString& text)
-{
-    CCustomMsgBox box(CCustomMsgBox::ML_WARNING, CCustomMsgBox::BM_FIRST, this);
-    box.SetContent(text);
-    box.Exec(0, true);
-}
-
-bool CGiftUIDlg::_CheckBalance(quint64 total, bool privateChat)
-{
-    return privateChat ? balance::CheckImBeanBalance(total, this) : balance::CheckBeanBalance(total, this);
+    return sendcheck::CheckCountText(text, this) == sendcheck::CountText::Valid;
 }
 
 void CGiftUIDlg::OnSendClicked(uint32 dstUin, int propId, int propNum)
 {
-    if (base::scoped_refptr<ITextEditView> input = com::Find<ITextEditView>())
-        if (input->IsSendLocked(0))
-            return;
-    const CTextTable& texts = CTextTable::Instance();
-    if (propId == 0)
-        return _Tell(texts.Text(TextId::ChooseGift));
-    if (propNum < 1 || propNum > kMaxCount)
-        return _Tell(texts.Text(TextId::EnterValidCount));
-    base::scoped_refptr<IPropData> props = com::Find<IPropData>();
-    if (!props)
+    // The checks in the order of their refusals; each refusal has been told (or is
+    // silent) and ends the send.
+    sendcheck::GiftRecord gift;
+    if (!sendcheck::InputAllowsSend() || !sendcheck::GiftChosen(propId, this) ||
+        !sendcheck::CountInRange(propNum, this) ||
+        !sendcheck::ReadCatalogue(propId, sendcheck::Catalogue::GiftsThenFlash, gift))
         return;
-
-    qint64 price = 0;
-    QString name, unit;
-    if (GiftInfoPtr gift = props->GetGiftInfo(propId)) {
-        price = gift->price;
-        name = gift->name;
-        unit = gift->unit;
-    } else if (FlashGiftPtr flash = props->GetFlashGift(propId)) {
-        price = flash->price;
-        name = flash->name;
-        unit = flash->unit;
-        if (flash->categoryId == kFlashWithoutRecipient) {
-            if (_CheckBalance(beantotal::Total(price, propNum), false))
-                emit SigSendGift(0, propId, propNum, true);
-            return;
-        }
+    const quint64 total = beantotal::Total(gift.price, propNum);
+    if (gift.withoutRecipient) {
+        // A flash gift for everyone: no recipient, the room balance, always the marquee.
+        if (sendcheck::BalanceCovers(sendcheck::Wallet::Room, total, this))
+            emit SigSendGift(0, propId, propNum, true);
+        return;
     }
-    if (dstUin == 0)
-        return _Tell(QStringLiteral("请选择要赠送的好友"));
-
-    const quint64 total = beantotal::Total(price, propNum);
-    QString nick;
+    if (!sendcheck::RecipientChosen(dstUin, this))
+        return;
     if (m_eViewType == GIFT_VIEW_PRIVATE_CHAT) {
-        if (_CheckBalance(total, true))
+        // Private chat: its own balance; no presence check, never a confirmation.
+        if (sendcheck::BalanceCovers(sendcheck::Wallet::PrivateChat, total, this))
             emit SigSendGift(dstUin, propId, propNum, false);
         return;
     }
-    if (m_eViewType == GIFT_VIEW_ROOM) {
-        if (!_CheckBalance(total, false))
-            return;
-        if (!com::Find<IRoomIOManager>())
-            return;
-        UserInfoPtr recipient = RecipientInRoom(dstUin);
-        if (!recipient)
-            return _Tell(texts.Text(TextId::RecipientLeft));
-        nick = commonui::DecodeLocal8Bit(recipient->nick);
-    }
-
-    const QString confirmation = commonui::FillTemplate(
-        texts.Text(TextId::ConfirmSend),
-        {nick, QString::number(dstUin), QString::number(propNum), unit, name, QString::number(total)});
-    if (total < kConfirmFrom) {
-        emit SigSendGift(dstUin, propId, propNum, false);
+    // Room: the room balance, then the recipient must still be there (the nickname for
+    // the confirmation). Other modes check neither and confirm without a nickname.
+    QString nick;
+    if (m_eViewType == GIFT_VIEW_ROOM &&
+        (!sendcheck::BalanceCovers(sendcheck::Wallet::Room, total, this) ||
+         !sendcheck::RecipientStillInRoom(dstUin, sendcheck::UserList::ServingTheRoom, this, nick)))
         return;
-    }
-    CSysPromptDlg prompt(texts.Text(TextId::SystemPrompt), confirmation, 2, nullptr);
-    prompt.SetIcon(2);
-    const int answer = prompt.Run();
-    if (answer == CSysPromptDlg::RESULT_CANCELLED)
-        return;
-    emit SigSendGift(dstUin, propId, propNum, answer == CSysPromptDlg::RESULT_CONFIRMED_MARQUEE);
+    if (const std::optional<bool> marquee =
+            ConfirmedMarquee(total, ConfirmationText(nick, dstUin, propNum, gift, total)))
+        emit SigSendGift(dstUin, propId, propNum, *marquee);
 }

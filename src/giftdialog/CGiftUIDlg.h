@@ -194,8 +194,6 @@ private:
     void AddLuckyTabPage(const QString& name, int categoryId);
     void _AddTabPage(TabKind kind, const QString& name, int categoryId);
     TabRecord* _TakeUnloaded(std::vector<TabRecord>& records, int index);
-    void _Tell(const QString& text);
-    bool _CheckBalance(quint64 total, bool privateChat);
     CGiftPreview* _Preview();
 
     GiftViewType m_eViewType = GIFT_VIEW_ROOM;

@@ -1,15 +1,9 @@
 #include "giftdialog/CLuckyGiftContainer.h"
 
-#include <QComboBox>
-#include <QLabel>
-
 #include "ExtendWidgets/CTabWidget.h"
 #include "fucard/CFulcardTaskView.h"
 #include "gift/CategoryTabBar.h"
 #include "giftdialog/LuckyPage.h"
-#include "giftdialog/SendBarSupport.h"
-#include "host/UtilFunction.h"
-#include "ui_LuckyPanel.h"
 
 CLuckyGiftContainer::CLuckyGiftContainer(QWidget* parent) : QWidget(parent)
 {
@@ -49,17 +43,14 @@ int CLuckyGiftContainer::currentIndex() const
 
 void CLuckyGiftContainer::setGiftInfo(int giftId, unsigned price)
 {
-    if (!m_pLuckyPage)
-        return;
-    Ui::LuckyPanel* form = m_pLuckyPage->Form();
-    sendbar::ShowTotal(form->m_pLabelPrice, static_cast<int>(price), sendbar::Count(form->m_pComboCount));
-    m_pLuckyPage->SetGift(giftId, static_cast<int>(price));
+    if (m_pLuckyPage)
+        m_pLuckyPage->ShowGift(giftId, static_cast<int>(price));
 }
 
 void CLuckyGiftContainer::setRemainBean(int beans)
 {
     if (m_pLuckyPage)
-        m_pLuckyPage->Form()->m_pLabelBean->setText(UtilFunction::FormatBeans(static_cast<unsigned>(beans)));
+        m_pLuckyPage->ShowBalance(static_cast<unsigned>(beans));
 }
 
 void CLuckyGiftContainer::closeAll()

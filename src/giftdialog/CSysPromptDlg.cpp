@@ -1,5 +1,6 @@
 #include "giftdialog/CSysPromptDlg.h"
 
+#include "gift/GiftTexts.h"
 #include "ui_CSysPromptDlg.h"
 
 CSysPromptDlg::CSysPromptDlg(const QString& title, const QString& text, int mode, QWidget* parent)
@@ -12,10 +13,10 @@ CSysPromptDlg::CSysPromptDlg(const QString& title, const QString& text, int mode
     // The text names another user: shown as it is, never as markup.
     ui->m_labelText->setTextFormat(Qt::PlainText);
     ui->m_labelText->setText(text);
-    if (mode == 0) {
+    if (mode == BUTTONS_OK) {
         ui->m_pbnNO->hide();
         ui->m_checkboxMarquee->hide();
-    } else if (mode == 1) {
+    } else if (mode == BUTTONS_OK_CANCEL) {
         ui->m_checkboxMarquee->hide();
     }
     connect(ui->m_pbnNO, &QPushButton::clicked, this, &CSysPromptDlg::OnNo);
@@ -26,8 +27,8 @@ CSysPromptDlg::CSysPromptDlg(const QString& title, const QString& text, int mode
     EnableMax(false);
     SetMaxButtonVisible(false);
     SetMinButtonVisible(false);
-    SetTitleCaption(QStringLiteral("赠送礼物"));
-    setWindowTitle(QStringLiteral("赠送礼物"));
+    SetTitleCaption(gifttext::SendGiftCaption());
+    setWindowTitle(gifttext::SendGiftCaption());
 }
 
 CSysPromptDlg::~CSysPromptDlg()
@@ -37,7 +38,7 @@ CSysPromptDlg::~CSysPromptDlg()
 
 void CSysPromptDlg::SetIcon(int mode)
 {
-    if (mode == 2)
+    if (mode == ICON_MAIN)
         ui->m_labelIcon->setPixmap(QPixmap(QStringLiteral(":/ico/main_icon.png")));
 }
 

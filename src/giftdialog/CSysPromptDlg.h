@@ -12,7 +12,19 @@ class CSysPromptDlg : public CDialogFrame
 {
     Q_OBJECT
 public:
-    // Button modes: 0 "确定" only, 1 "确定" and "取消", other values also the marquee box.
+    // Button modes; other values show the marquee box too.
+    enum ButtonMode
+    {
+        BUTTONS_OK = 0,               // "确定" only
+        BUTTONS_OK_CANCEL = 1,        // "确定" and "取消"
+        BUTTONS_OK_CANCEL_MARQUEE = 2 // also the marquee box
+    };
+    // Icon modes of SetIcon().
+    enum IconMode
+    {
+        ICON_MAIN = 2, // the client's main icon
+    };
+
     CSysPromptDlg(const QString& title, const QString& text, int mode, QWidget* parent = nullptr);
     ~CSysPromptDlg() override;
 
@@ -24,7 +36,7 @@ public:
         RESULT_CONFIRMED_MARQUEE = 2,
     };
 
-    // Mode 2 loads the main icon into the (hidden) icon label.
+    // ICON_MAIN loads the main icon into the (hidden) icon label; other modes nothing.
     void SetIcon(int mode);
     // Runs the dialog modally: 1 when rejected or closed, else 2 with the marquee box
     // ticked and 0 without.

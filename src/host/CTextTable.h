@@ -9,6 +9,9 @@
 #include <QMap>
 #include <QString>
 
+// The identifiers (namespace TextId) are host codes, named in the SDK.
+#include "sdk/TextIds.h"
+
 class CTextTable
 {
 public:
@@ -27,22 +30,3 @@ private:
 
     QMap<int, QString> m_texts;
 };
-
-// Identifiers the library reads.
-namespace TextId {
-constexpr int NobleKing = 141;
-constexpr int NobleDuke = 142;
-constexpr int NobleMarquis = 143;
-constexpr int NobleEarl = 144;
-constexpr int NobleViscount = 145;
-constexpr int NobleBaron = 146;
-constexpr int BlueDiamondVip = 147;
-constexpr int PurpleDiamondVip = 149;
-constexpr int PrettyNumber = 150;
-constexpr int ChatFontFamily = 151;
-constexpr int SystemPrompt = 172;
-constexpr int ChooseGift = 173;
-constexpr int EnterValidCount = 174;
-constexpr int RecipientLeft = 178;
-constexpr int ConfirmSend = 179;
-} // namespace TextId

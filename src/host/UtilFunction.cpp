@@ -6,6 +6,7 @@
 #include "common/BeanTotal.h"
 #include "common/TextCodec.h"
 #include "common/TextTemplate.h"
+#include "host/HostTexts.h"
 #include "host/NickColors.h"
 #include "sdk/IMainGuideUIView.h"
 #include "sdk/IPTPRoomInfoManager.h"
@@ -21,7 +22,7 @@ namespace {
 
 const QString& CloakName()
 {
-    static const QString name = QStringLiteral("神秘人");
+    static const QString name = hosttext::CloakName();
     return name;
 }
 

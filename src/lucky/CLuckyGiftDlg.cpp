@@ -9,6 +9,7 @@
 #include "common/SkinPixmap.h"
 #include "common/TextCodec.h"
 #include "common/TextTemplate.h"
+#include "lucky/LuckyTexts.h"
 #include "sdk/IMyContantInfo.h"
 
 namespace {
@@ -138,11 +139,11 @@ QString CLuckyGiftDlg::StatusText() const
     const auto rank = mine - m_ranking.begin() + 1;
     if (rank > 1) {
         return commonui::FillTemplate(
-            QStringLiteral("您距离第%1名还差%2趣豆"),
+            luckytext::BehindNext(),
             {QString::number(rank - 1), QString::number(Gap((mine - 1)->score, mine->score))});
     }
     if (m_ranking.size() >= 2) {
-        return commonui::FillTemplate(QStringLiteral("您领先第2名共%1趣豆"),
+        return commonui::FillTemplate(luckytext::AheadOfSecond(),
                                       {QString::number(Gap(m_ranking[0].score, m_ranking[1].score))});
     }
     return QString();

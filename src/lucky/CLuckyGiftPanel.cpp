@@ -7,6 +7,7 @@
 #include "common/SkinPixmap.h"
 #include "common/TextTemplate.h"
 #include "lucky/CLuckyGiftDlg.h"
+#include "lucky/LuckyTexts.h"
 
 namespace {
 
@@ -245,9 +246,9 @@ void CLuckyGiftPanel::_PaintCountdown(QPainter& painter, const QRect& strip) con
     font.setItalic(false);
     painter.setFont(font);
     painter.setPen(QColor(219, 98, 0));
-    const QString text = commonui::FillTemplate(
-        QStringLiteral("金宝开放剩余时间 %1:%2"),
-        {QString::number(m_nRemainSeconds / 60), QString::number(m_nRemainSeconds % 60)});
+    const QString text =
+        commonui::FillTemplate(luckytext::Countdown(), {QString::number(m_nRemainSeconds / 60),
+                                                        QString::number(m_nRemainSeconds % 60)});
     QRect box = strip;
     box.setLeft(kTextLeft);
     painter.drawText(box, Qt::AlignCenter, text);

@@ -6,22 +6,17 @@
 #include <QTimer>
 #include <climits>
 
-#include "ExtendWidgets/CCustomMsgBox.h"
 #include "com/ComMan.h"
 #include "common/BeanTotal.h"
 #include "common/ChildSignals.h"
-#include "common/TextCodec.h"
 #include "common/TextTemplate.h"
-#include "gift/BalanceChecks.h"
 #include "gift/CAddWordsAlertDlg.h"
 #include "gift/CUserCombox.h"
-#include "host/CTextTable.h"
+#include "gift/SendChecks.h"
 #include "luxury/CGiftLuxuryListWid.h"
 #include "luxury/CLuxuryGiftPreview.h"
+#include "luxury/LuxuryTexts.h"
 #include "sdk/IPropData.h"
-#include "sdk/IRoomIOManager.h"
-#include "sdk/ITextEditView.h"
-#include "sdk/IUserListManager.h"
 #include "ui_CLuxuryGiftUIDlg.h"
 
 namespace {
@@ -29,45 +24,23 @@ namespace {
 constexpr int kDragHeight = 30;
 constexpr int kHoverDelayMs = 500;
 constexpr int kPreviewGap = 25;
-constexpr int kMaxCount = 1314;
 constexpr unsigned kBalanceInTenThousands = 900000000u;
-// Gifts in this id range offer their extra text as the default words.
-constexpr int kFirstWordsGift = 3001;
-constexpr int kLastWordsGift = 3998;
 const QRect kUserBoxGeometry(45, 200, 96, 20);
 
-// What a send needs of the catalogue record of a gift.
-struct GiftChoice
+// The list of luxury gifts, in the list area of the form.
+CGiftLuxuryListWid* AddGiftList(QWidget* area, QLayout* layout)
 {
-    qint64 price = 0;
-    QString name;
-    QString unit;
-    QString words;
-};
-
-// The gift's price, name, unit and default words; a gift the catalogue does not know
-// stays at price 0 without texts. False without the catalogue.
-bool ReadGift(int giftId, GiftChoice& choice)
-{
-    base::scoped_refptr<IPropData> props = com::Find<IPropData>();
-    if (!props)
-        return false;
-    if (GiftInfoPtr gift = props->GetGiftInfo(giftId)) {
-        choice.price = gift->price;
-        choice.name = gift->name;
-        choice.unit = gift->unit;
-        if (giftId >= kFirstWordsGift && giftId <= kLastWordsGift)
-            choice.words = gift->extraText;
-    }
-    return true;
+    auto* list = new CGiftLuxuryListWid(area);
+    list->setObjectName(QStringLiteral("GiftLuxry_ListWidget"));
+    layout->addWidget(list);
+    return list;
 }
 
-// The recipient's record in the room's user list; `listed` is false without the list.
-UserInfoPtr RecipientRecord(unsigned uin, bool& listed)
+// The gift id of the list's current item; 0 (no gift) without one.
+int ChosenGiftId(const QListWidget* list)
 {
-    base::scoped_refptr<IUserListManager> users = com::Find<IUserListManager>();
-    listed = static_cast<bool>(users);
-    return users ? users->GetUserInfo(uin) : nullptr;
+    const QListWidgetItem* item = list->currentItem();
+    return item ? item->data(CGiftLuxuryListWid::kGiftIdRole).toInt() : 0;
 }
 
 } // namespace
@@ -79,32 +52,27 @@ CLuxuryGiftUIDlg::CLuxuryGiftUIDlg(QWidget* parent) : CCustomFrame(parent), ui(n
     EnableStretch(false);
     SetDragHeight(kDragHeight);
 
-    m_pListWidget = new CGiftLuxuryListWid(ui->GiftLuxury_Widget);
-    m_pListWidget->setObjectName(QStringLiteral("GiftLuxry_ListWidget"));
-    ui->vlay_list->addWidget(m_pListWidget);
-    connect(m_pListWidget, &QListWidget::itemEntered, this, &CLuxuryGiftUIDlg::OnItemEntered);
-    connect(m_pListWidget, &QListWidget::itemClicked, this, &CLuxuryGiftUIDlg::CalcPrice);
-    connect(m_pListWidget, &CGiftLuxuryListWid::sigLeaveEvent, this, &CLuxuryGiftUIDlg::OnLeaveEvent);
-
+    m_pListWidget = AddGiftList(ui->GiftLuxury_Widget, ui->vlay_list);
     // Over the room the choice area leaves for it, next to "赠予:".
     m_pUserBox = new CUserCombox(USER_BOX_USERS, this);
     m_pUserBox->setGeometry(kUserBoxGeometry);
-
     ui->GiftLuxury_Count->setValidator(new QIntValidator(0, INT_MAX, ui->GiftLuxury_Count));
-    connect(ui->GiftLuxury_Count, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CLuxuryGiftUIDlg::CalcPrice);
-    connect(ui->GiftLuxury_Count, &QComboBox::editTextChanged, this, &CLuxuryGiftUIDlg::CalcPrice);
-
     m_pTimerHover = new QTimer(this);
     m_pTimerHover->setObjectName(QStringLiteral("m_pTimerHover"));
     m_pTimerHover->setSingleShot(true);
-    connect(ui->GiftLuxry_GiftButton, &QToolButton::clicked, this, &CLuxuryGiftUIDlg::OnSendClicked);
-    connect(m_pTimerHover, &QTimer::timeout, this, &CLuxuryGiftUIDlg::OnTimeOut);
-    connect(ui->GiftLuxury_CloseBtn, &QPushButton::clicked, this, &CLuxuryGiftUIDlg::close);
-
     // A window of its own (a tool window), owned by the dialog; hidden until a hover.
     m_pPreview = new CLuxuryGiftPreview(this);
     m_pPreview->hide();
+
+    connect(m_pListWidget, &QListWidget::itemEntered, this, &CLuxuryGiftUIDlg::OnItemEntered);
+    connect(m_pListWidget, &QListWidget::itemClicked, this, &CLuxuryGiftUIDlg::CalcPrice);
+    connect(m_pListWidget, &CGiftLuxuryListWid::sigLeaveEvent, this, &CLuxuryGiftUIDlg::OnLeaveEvent);
+    connect(ui->GiftLuxury_Count, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CLuxuryGiftUIDlg::CalcPrice);
+    connect(ui->GiftLuxury_Count, &QComboBox::editTextChanged, this, &CLuxuryGiftUIDlg::CalcPrice);
+    connect(ui->GiftLuxry_GiftButton, &QToolButton::clicked, this, &CLuxuryGiftUIDlg::OnSendClicked);
+    connect(m_pTimerHover, &QTimer::timeout, this, &CLuxuryGiftUIDlg::OnTimeOut);
+    connect(ui->GiftLuxury_CloseBtn, &QPushButton::clicked, this, &CLuxuryGiftUIDlg::close);
 }
 
 CLuxuryGiftUIDlg::~CLuxuryGiftUIDlg()
@@ -118,8 +86,8 @@ void CLuxuryGiftUIDlg::SetUserBeans(int beans)
     const unsigned value = static_cast<unsigned>(beans);
     ui->GiftLuxury_Beans->setText(
         value > kBalanceInTenThousands
-            ? commonui::FillTemplate(QStringLiteral("%1万豆"), {QString::number(value / 10000u)})
-            : commonui::FillTemplate(QStringLiteral("%1豆"), {QString::number(value)}));
+            ? commonui::FillTemplate(luxurytext::BalanceInTenThousands(), {QString::number(value / 10000u)})
+            : commonui::FillTemplate(luxurytext::Balance(), {QString::number(value)}));
 }
 
 void CLuxuryGiftUIDlg::ChangeRoom()
@@ -152,17 +120,17 @@ void CLuxuryGiftUIDlg::InitCommonContainer()
 
 bool CLuxuryGiftUIDlg::CheckNumber(const QString& text)
 {
-    bool ok = false;
-    const int count = text.toInt(&ok, 10);
-    if (ok && count != 0) {
-        if (count <= kMaxCount)
-            return true;
-        _Tell(QStringLiteral("礼物数量不能超过1314"));
-        ui->GiftLuxury_Count->setEditText(QStringLiteral("1314"));
+    // A refused count is put back to one a send accepts: 1314 above the limit, else 1.
+    switch (sendcheck::CheckCountText(text, this)) {
+    case sendcheck::CountText::Valid:
+        return true;
+    case sendcheck::CountText::TooMany:
+        ui->GiftLuxury_Count->setEditText(QString::number(sendcheck::kMaxCount));
+        return false;
+    case sendcheck::CountText::NotValid:
+        ui->GiftLuxury_Count->setEditText(QStringLiteral("1"));
         return false;
     }
-    _Tell(QStringLiteral("请输入正确的数量"));
-    ui->GiftLuxury_Count->setEditText(QStringLiteral("1"));
     return false;
 }
 
@@ -219,48 +187,25 @@ void CLuxuryGiftUIDlg::OnPreviewItem()
     m_pPreview->ShowGift(giftId);
 }
 
-void CLuxuryGiftUIDlg::_Tell(const QString& text)
-{
-    CCustomMsgBox box(CCustomMsgBox::ML_WARNING, CCustomMsgBox::BM_FIRST, this);
-    box.SetContent(text);
-    box.Exec(0, true);
-}
-
 void CLuxuryGiftUIDlg::OnSendClicked()
 {
-    if (base::scoped_refptr<ITextEditView> input = com::Find<ITextEditView>())
-        if (input->IsSendLocked(0))
-            return;
-    const CTextTable& texts = CTextTable::Instance();
-    QListWidgetItem* item = m_pListWidget->currentItem();
-    if (!item)
-        return _Tell(texts.Text(TextId::ChooseGift));
-    const int giftId = item->data(CGiftLuxuryListWid::kGiftIdRole).toInt();
-    if (giftId == 0)
-        return _Tell(texts.Text(TextId::ChooseGift));
+    // The gift dialog's checks in the same order, but: common gifts only, always the
+    // room balance and the room's own user list, and always the words dialog.
+    const int giftId = ChosenGiftId(m_pListWidget);
     const int count = ui->GiftLuxury_Count->currentText().toInt();
-    if (count < 1 || count > kMaxCount)
-        return _Tell(texts.Text(TextId::EnterValidCount));
-    GiftChoice gift;
-    if (!ReadGift(giftId, gift))
-        return;
     const unsigned toUin = m_pUserBox->GetCurrentUin();
-    if (toUin == 0)
-        return _Tell(QStringLiteral("请选择要赠送的好友"));
+    sendcheck::GiftRecord gift;
+    if (!sendcheck::InputAllowsSend() || !sendcheck::GiftChosen(giftId, this) ||
+        !sendcheck::CountInRange(count, this) ||
+        !sendcheck::ReadCatalogue(giftId, sendcheck::Catalogue::Gifts, gift) ||
+        !sendcheck::RecipientChosen(toUin, this))
+        return;
     const quint64 total = beantotal::Total(gift.price, count);
-    if (!balance::CheckBeanBalance(total, this))
+    QString nick;
+    if (!sendcheck::BalanceCovers(sendcheck::Wallet::Room, total, this) ||
+        !sendcheck::RecipientStillInRoom(toUin, sendcheck::UserList::RoomUsersOnly, this, nick))
         return;
-    if (!com::Find<IRoomIOManager>())
-        return;
-    bool listed = false;
-    const UserInfoPtr recipient = RecipientRecord(toUin, listed);
-    if (!listed)
-        return;
-    if (!recipient)
-        return _Tell(texts.Text(TextId::RecipientLeft));
-
     // Without parent, as its own window; it sends the gift itself when the user agrees.
-    CAddWordsAlertDlg confirm(commonui::DecodeLocal8Bit(recipient->nick), toUin, giftId, gift.name, count,
-                              gift.unit, total, gift.words, nullptr);
+    CAddWordsAlertDlg confirm(nick, toUin, giftId, gift.name, count, gift.unit, total, gift.words, nullptr);
     confirm.exec();
 }

@@ -68,7 +68,6 @@ private slots:
 private:
     // Whether the typed count is acceptable; otherwise tells the user and corrects it.
     bool CheckNumber(const QString& text);
-    void _Tell(const QString& text);
 
     Ui::CLuxuryGiftUIDlg* ui;
     QTimer* m_pTimerHover = nullptr;

@@ -8,6 +8,7 @@
 #include "common/TextTemplate.h"
 #include "host/CTextTable.h"
 #include "host/NickColors.h"
+#include "msg/MsgTexts.h"
 #include "sdk/IPixmapManager.h"
 #include "sdk/IPropsController.h"
 #include "sdk/IRoomInfoManager.h"
@@ -51,6 +52,51 @@ QString ShownName(unsigned uin, const QString& nick)
     QString name;
     return UtilFunction::GetCloakName(name, uin) ? name : nick;
 }
+
+// "nick(uin)", or the cloak name alone for a cloaked user unless the class is
+// NICK_COLOR_BLUE, which always shows the real nickname and Uin.
+QString NickUinName(unsigned uin, const QString& nick, NICK_COLOR color)
+{
+    QString name;
+    if (color == NICK_COLOR_BLUE || !UtilFunction::GetCloakName(name, uin))
+        name = FillTemplate(QStringLiteral("%2(%3)"), {nick, Num(uin)});
+    return name;
+}
+
+// The badge picture of each VIP level that has one, under "\res\common\".
+const struct VipBadge
+{
+    int level;
+    const char* tail;
+} kVipBadges[] = {
+    {vip::kPrettyNumber, "face_vip\\pretty_number.png"},
+    {vip::kBlueDiamond, "face_vip\\face_blue_diamond_vip.png"},
+    {vip::kPurpleDiamond, "face_vip\\face_purple_diamond_vip.png"},
+    {vip::kNobleKing, "face_noble\\face_noble_1.gif"},
+    {vip::kNobleDuke, "face_noble\\face_noble_2.gif"},
+    {vip::kNobleMarquis, "face_noble\\face_noble_3.gif"},
+    {vip::kNobleEarl, "face_noble\\face_noble_4.gif"},
+    {vip::kNobleViscount, "face_noble\\face_noble_5.gif"},
+    {vip::kNobleBaron, "face_noble\\face_noble_6.gif"},
+};
+
+// The manager badge kind of `uin` in `room`: the room's holders first, then the
+// user's management level; -1 for no badge.
+int ManagerBadgeKind(const ROOM_INFO& room, unsigned uin)
+{
+    if (room.firstHolderUin == uin)
+        return managerbadge::kFirstHolder;
+    if (room.secondHolderUin == uin)
+        return managerbadge::kSecondHolder;
+    base::scoped_refptr<IUserListManager> users = com::Find<IUserListManager>();
+    UserManageInfoPtr record = users ? users->GetManageInfo(uin) : nullptr;
+    // The badge kind of a management level is the level itself.
+    return record && manage::HasBadge(record->level) ? record->level : -1;
+}
+
+// The code the chat page's OnVMikeClickNotice receives from the fans link; its
+// meaning is the page's.
+constexpr int kVMikeNoticeCode = 12;
 
 // The user-link templates, with the name's two places (script argument and shown
 // text) as separate placeholders so each gets its own escaping.
@@ -99,8 +145,8 @@ struct VestPictures
 VestPictures CollectVest(unsigned uin, const UserInfoPtr& user)
 {
     VestPictures v;
-    const bool hasVest = uin != 0 && user && user->vestKind != 0;
-    const QString folder = hasVest ? Num(user->vestKind) : QStringLiteral("1");
+    const bool hasVest = uin != 0 && user && user->vestKind != vest::kNone;
+    const QString folder = Num(hasVest ? user->vestKind : vest::kDefaultFolder);
     if (!hasVest)
         v.hideClass = QStringLiteral("hideimg");
     const QString dir = InstallDir();
@@ -227,16 +273,16 @@ QString CHtmlMsgTranslater::FormatFlashLink(int id, QString name)
 {
     return FillTemplate(
         QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:underline;color:#038c7a\" "
-                       "onclick=\"javascript:OnFlashLinkClicked('%1');\"> 播放 %2</a>"),
-        {Num(id), EscapeHtml(name)});
+                       "onclick=\"javascript:OnFlashLinkClicked('%1');\"> %2 %3</a>"),
+        {Num(id), msgtext::PlayFlash(), EscapeHtml(name)});
 }
 
 QString CHtmlMsgTranslater::FormatKnockRoom(unsigned uin, QString nick)
 {
     return FillTemplate(
-        QStringLiteral("%1正在敲门，<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#0b66c2\" "
-                       "onclick=\"javascript:OnAllowEnterRoomClicked('%2');\">允许进入</a>"),
-        {EscapeHtml(nick), Num(uin)});
+        QStringLiteral("%1%2<a href=\"#\"style=\"cursor:hand;text-decoration:none;color:#0b66c2\" "
+                       "onclick=\"javascript:OnAllowEnterRoomClicked('%3');\">%4</a>"),
+        {EscapeHtml(nick), msgtext::IsKnocking(), Num(uin), msgtext::AllowEntry()});
 }
 
 QString CHtmlMsgTranslater::FormatVMikeNotice(unsigned reserved)
@@ -244,8 +290,8 @@ QString CHtmlMsgTranslater::FormatVMikeNotice(unsigned reserved)
     Q_UNUSED(reserved)
     return FillTemplate(
         QStringLiteral("<a href=\"#\"style=\"cursor:hand;text-decoration:underline;color:#038c7a\" "
-                       "onclick=\"javascript:OnVMikeClickNotice('%1');\">通知我的粉丝</a>"),
-        {Num(12)});
+                       "onclick=\"javascript:OnVMikeClickNotice('%1');\">%2</a>"),
+        {Num(kVMikeNoticeCode), msgtext::NotifyMyFans()});
 }
 
 QString CHtmlMsgTranslater::FormatRoomNotice(QString& text)
@@ -274,39 +320,11 @@ QString CHtmlMsgTranslater::FormatSystemMsgColorfulVest(QString text, ICON_CHAT_
 
 QString CHtmlMsgTranslater::GetVipLevelImgPath(int level)
 {
-    const char* tail = nullptr;
-    switch (level) {
-    case 1:
-        tail = "face_vip\\pretty_number.png";
-        break;
-    case 2:
-        tail = "face_vip\\face_blue_diamond_vip.png";
-        break;
-    case 3:
-        tail = "face_vip\\face_purple_diamond_vip.png";
-        break;
-    case 8:
-        tail = "face_noble\\face_noble_1.gif";
-        break;
-    case 9:
-        tail = "face_noble\\face_noble_2.gif";
-        break;
-    case 10:
-        tail = "face_noble\\face_noble_3.gif";
-        break;
-    case 11:
-        tail = "face_noble\\face_noble_4.gif";
-        break;
-    case 12:
-        tail = "face_noble\\face_noble_5.gif";
-        break;
-    case 13:
-        tail = "face_noble\\face_noble_6.gif";
-        break;
-    default:
-        return QString();
+    for (const VipBadge& badge : kVipBadges) {
+        if (badge.level == level)
+            return InstallDir() + QStringLiteral("\\res\\common\\") + QLatin1String(badge.tail);
     }
-    return InstallDir() + QStringLiteral("\\res\\common\\") + QLatin1String(tail);
+    return QString();
 }
 
 QString CHtmlMsgTranslater::HandleVipLevel(int level)
@@ -317,7 +335,7 @@ QString CHtmlMsgTranslater::HandleVipLevel(int level)
 
 QString CHtmlMsgTranslater::FormatNiuNiuLevel(unsigned char level)
 {
-    if (level < 7)
+    if (level < niuniu::kMarkLevel)
         return QString();
     return Badge(InstallDir() + QStringLiteral("\\res\\common\\nnlevel.png"));
 }
@@ -333,18 +351,7 @@ QString CHtmlMsgTranslater::FormatManager(unsigned uin)
     RoomInfoPtr room = rooms->GetCurrentRoomInfo();
     if (!room)
         return QString();
-
-    int kind = -1;
-    if (room->firstHolderUin == uin) {
-        kind = 0;
-    } else if (room->secondHolderUin == uin) {
-        kind = 1;
-    } else {
-        base::scoped_refptr<IUserListManager> users = com::Find<IUserListManager>();
-        UserManageInfoPtr manage = users ? users->GetManageInfo(uin) : nullptr;
-        if (manage && (manage->level == 2 || manage->level == 3))
-            kind = manage->level;
-    }
+    const int kind = ManagerBadgeKind(*room, uin);
     if (kind < 0)
         return QString();
     return Badge(InstallDir() + QStringLiteral("\\") + pixmaps->GetManagerPixmapPath(kind));
@@ -357,7 +364,7 @@ void CHtmlMsgTranslater::GetStampImageHtml(unsigned uin, QString& html)
     if (!stamps)
         return;
     const int stampId = stamps->GetUserStampId(uin);
-    if (stampId == -1)
+    if (stampId == stamp::kNone)
         return;
     const QString path = InstallDir() + QStringLiteral("\\res\\common\\prop\\stamp\\") +
                          FillTemplate(QStringLiteral("%1.webp"), {Num(stampId)});
@@ -373,9 +380,7 @@ QString CHtmlMsgTranslater::FormatNick(unsigned uin, QString nick, NICK_COLOR co
 
 QString CHtmlMsgTranslater::FormatNickUin(unsigned uin, QString nick, NICK_COLOR color)
 {
-    QString name;
-    if (color == NICK_COLOR_BLUE || !UtilFunction::GetCloakName(name, uin))
-        name = FillTemplate(QStringLiteral("%2(%3)"), {nick, Num(uin)});
+    const QString name = NickUinName(uin, nick, color);
     return FillTemplate(kLink2, {GetNickColor(Resolve(color, uin)), Num(uin), EscapeJsArgInAttribute(name),
                                  EscapeHtml(name)});
 }
@@ -437,9 +442,7 @@ QString CHtmlMsgTranslater::FormatNickUinColorfulVest(QString lead, unsigned uin
     if (nick.isEmpty() && user)
         nick = commonui::DecodeLocal8Bit(user->nick);
     // The shown name follows the nick(uin) rule of FormatNickUin, cloak included.
-    QString name;
-    if (resolved == NICK_COLOR_BLUE || !UtilFunction::GetCloakName(name, uin))
-        name = FillTemplate(QStringLiteral("%2(%3)"), {nick, Num(uin)});
+    const QString name = NickUinName(uin, nick, resolved);
     const QString leadPiece = FillTemplate(QStringLiteral("<div class=\"div1\" >%1</div>"), {lead});
     return leadPiece + VestPiece(FromSide(), uin, user, GetNickColor(resolved), name);
 }

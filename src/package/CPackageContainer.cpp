@@ -12,8 +12,8 @@
 #include "package/PackageCouponPage.h"
 #include "package/PackageGiftPage.h"
 #include "package/PackageModel.h"
-#include "package/PackagePageSupport.h"
 #include "package/PackageStampPage.h"
+#include "package/PackageTexts.h"
 #include "sdk/IPropData.h"
 #include "sdk/IPropMallView.h"
 #include "sdk/IPropsController.h"
@@ -22,10 +22,18 @@
 
 namespace {
 
-
 QString ValueText(unsigned beans)
 {
-    return commonui::FillTemplate(QStringLiteral("价值:%1"), {beantotal::Format(beans)});
+    return commonui::FillTemplate(packagetext::Value(), {beantotal::Format(beans)});
+}
+
+// The expiry line of an item: whether it expires is told by its start time alone.
+QString ValidityText(const PropInPackage& item)
+{
+    if (item.startTime.empty())
+        return packagetext::NoExpiry();
+    return commonui::FillTemplate(QStringLiteral("%1-%2"), {QString::fromStdString(item.startTime),
+                                                            QString::fromStdString(item.endTime)});
 }
 
 unsigned NonNegative(int value)
@@ -53,20 +61,19 @@ PackageItemInfo GiftCard(const PropInPackage& item, const GiftInfo& gift)
     card.m_strName = gift.name;
     card.m_strPreviewPath = gift.animationPath;
     card.m_strValue = ValueText(NonNegative(gift.price));
-    card.m_strExpiry = packagepage::ValidityText(item);
+    card.m_strExpiry = ValidityText(item);
     return card;
 }
 
 // An owned animated gift plays once at the centre of the primary screen, through the
-// host's flash player (kind 1) or the SVGA controller (kind 2). A missing component
-// skips it.
+// host's flash player or the SVGA controller. A missing component skips it.
 void PlayOwnedAnimation(IPropData& propData, int giftId)
 {
     FlashGiftPtr animated = propData.GetAnimatedGift(giftId);
     if (!animated)
         return;
     const int x = sys::PrimaryScreenWidth() / 2, y = sys::PrimaryScreenHeight() / 2;
-    if (animated->kind == 1) {
+    if (animated->kind == animatedgift::kKindFlash) {
         base::scoped_refptr<IPropsController> props = com::Find<IPropsController>();
         IFlashPlayer* player = props ? props->GetFlashPlayer() : nullptr;
         if (!player)
@@ -76,7 +83,7 @@ void PlayOwnedAnimation(IPropData& propData, int giftId)
         request.x = x;
         request.y = y;
         player->PlayFlash(request);
-    } else if (animated->kind == 2) {
+    } else if (animated->kind == animatedgift::kKindSvga) {
         if (base::scoped_refptr<ISvgaController> svga = com::Find<ISvgaController>())
             svga->Play(animated->svgaPath.toUtf8().toStdString(), x, y);
     }
@@ -94,7 +101,7 @@ bool StampRow(IPropData& propData, const PropInPackage& item, PackageItemInfo& r
     row.m_strName = stamp->name;
     row.m_strIconPath = stamp->picturePath;
     row.m_strValue = ValueText(NonNegative(stamp->price));
-    row.m_strExpiry = packagepage::ValidityText(item);
+    row.m_strExpiry = ValidityText(item);
     return true;
 }
 
@@ -102,15 +109,15 @@ bool StampRow(IPropData& propData, const PropInPackage& item, PackageItemInfo& r
 bool CouponPictures(int kind, QString& icon, QString& preview)
 {
     switch (kind) {
-    case 1:
+    case coupon::kKindFunctionProp:
         icon = QStringLiteral(":/common/common/coupon_funcprop.png");
         preview = QStringLiteral(":/common/common/coupon_funcprop_preview.gif");
         return true;
-    case 2:
+    case coupon::kKindCar:
         icon = QStringLiteral(":/common/common/coupon_car.png");
         preview = QStringLiteral(":/common/common/coupon_car_preview.gif");
         return true;
-    case 3:
+    case coupon::kKindGift:
         icon = QStringLiteral(":/common/common/package_gift.png");
         preview = QStringLiteral(":/common/common/package_gift_preview.gif");
         return true;
@@ -125,7 +132,7 @@ bool CouponRow(IPropData& propData, const PropInPackage& item, int kind, Package
     if (!CouponPictures(kind, row.m_strIconPath, row.m_strPreviewPath))
         return false;
     // A function-prop coupon needs the prop it is exchanged for.
-    if (kind == 1 && !propData.GetFunctionProp(id))
+    if (kind == coupon::kKindFunctionProp && !propData.GetFunctionProp(id))
         return false;
     CouponInfoPtr coupon = propData.GetCouponInfo(id, kind);
     if (!coupon)
@@ -136,7 +143,7 @@ bool CouponRow(IPropData& propData, const PropInPackage& item, int kind, Package
     row.m_strName = coupon->name;
     row.m_strValue = coupon->description;
     row.m_strNote = coupon->note;
-    row.m_strExpiry = packagepage::ValidityText(item);
+    row.m_strExpiry = ValidityText(item);
     return true;
 }
 
@@ -152,11 +159,11 @@ CPackageContainer::CPackageContainer(QWidget* parent) : QWidget(parent)
     connect(m_pTabWidget, &CTabWidget::currentChanged, this, &CPackageContainer::SigCurrentChanged);
 
     m_pGiftPage = new PackageGiftPage(m_pTabWidget);
-    addTab(QStringLiteral("礼物"), m_pGiftPage);
+    addTab(packagetext::GiftTab(), m_pGiftPage);
     m_pStampPage = new PackageStampPage(m_pTabWidget);
-    addTab(QStringLiteral("印章"), m_pStampPage);
+    addTab(packagetext::StampTab(), m_pStampPage);
     m_pCouponPage = new PackageCouponPage(m_pTabWidget);
-    addTab(QStringLiteral("奖券"), m_pCouponPage);
+    addTab(packagetext::CouponTab(), m_pCouponPage);
     setCurrentIndex(0);
 }
 

@@ -19,6 +19,7 @@ int PackageModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_vecItems.size());
 }
 
+// One case per role, in role order: the table of fields and roles reads best whole.
 QVariant PackageModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.model() != this || index.column() != 0 || index.parent().isValid() ||

@@ -7,14 +7,14 @@
 #include <mutex>
 #include <vector>
 
+#include "sdk/ISvgaController.h"
+
 namespace {
 
 // Poll intervals while the service has not answered: short at first (a quick service
 // answers within a millisecond or so), doubling up to the 50 ms a busy one gets.
 constexpr std::chrono::microseconds kFirstPoll{250};
 constexpr std::chrono::microseconds kLastPoll{50000};
-// "Already" with its NUL: the service's answer that it took the previous request.
-constexpr char kReady[] = "Already";
 
 // Workers that are running, so that the application's exit can stop them.
 struct Tracker
@@ -81,7 +81,8 @@ bool CSMManager::Write(const CSvgaRecord& record, int size)
     if (m_sharedMemory.size() < CSvgaRecord::kSize || !m_sharedMemory.lock())
         return false;
     char* segment = static_cast<char*>(m_sharedMemory.data());
-    const bool ready = std::memcmp(segment + CSvgaRecord::kTextOffset, kReady, sizeof kReady) == 0;
+    const bool ready =
+        std::memcmp(segment + CSvgaRecord::kTextOffset, svga::kServiceReady, sizeof svga::kServiceReady) == 0;
     if (ready)
         std::memcpy(segment, record.Data(), static_cast<std::size_t>(size));
     const bool unlocked = m_sharedMemory.unlock();

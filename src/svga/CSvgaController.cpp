@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "common/LogCodes.h"
 #include "log/Log.h"
 #include "svga/CSMManager.h"
 #include "svga/CSvgaRecord.h"
@@ -12,8 +13,9 @@
 
 namespace {
 
+using commonui::kLogCode;
+
 const wchar_t kLogTag[] = L"svga;";
-constexpr int kLogCode = 37;
 
 // One record per cause for the whole process: a host that plays many animations
 // without a service would otherwise fill its log.

@@ -4,6 +4,8 @@
 #include <QtEndian>
 #include <cstring>
 
+#include "sdk/ISvgaController.h"
+
 namespace {
 
 constexpr int kCommandOffset = 0;
@@ -32,7 +34,7 @@ CSvgaRecord CSvgaRecord::Make(const std::string& path, qint32 x, qint32 y, qint3
 {
     CSvgaRecord record;
     char* bytes = record.m_bytes.data();
-    qToLittleEndian<qint32>(0, bytes + kCommandOffset);
+    qToLittleEndian<qint32>(svga::kRequestPlay, bytes + kCommandOffset);
     qToLittleEndian<qint32>(x, bytes + kXOffset);
     qToLittleEndian<qint32>(y, bytes + kYOffset);
     qToLittleEndian<qint32>(0, bytes + kReservedOffset);

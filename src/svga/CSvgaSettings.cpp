@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "sdk/ISvgaController.h"
+
 const char* const CSvgaSettings::kServiceVariable = "COMMONUI_SVGA_SERVICE";
 const char* const CSvgaSettings::kSegmentKeyVariable = "COMMONUI_SVGA_SEGMENT_KEY";
 
@@ -35,7 +37,7 @@ QString CSvgaSettings::DefaultServiceProgram()
 
 QString CSvgaSettings::DefaultSegmentKey()
 {
-    return QStringLiteral("SharedMemorySvga");
+    return QString::fromLatin1(svga::kSegmentKey);
 }
 
 QString CSvgaSettings::ServiceProgram()

@@ -81,24 +81,8 @@ bool CIniFile::LoadFrom(std::FILE* file)
     std::vector<char> buffer(64 * 1024);
     for (;;) {
         const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
-        const char* begin = buffer.data();
-        const char* const end = begin + got;
-        while (begin < end) {
-            const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
-            if (!newline) {
-                carried.append(begin, end);
-                break;
-            }
-            std::string_view line(begin, static_cast<std::size_t>(newline - begin));
-            if (!carried.empty()) {
-                carried.append(line);
-                line = carried;
-            }
-            if (_ParseLine(line, currentSection) == LineResult::Stop)
-                return false;
-            carried.clear();
-            begin = newline + 1;
-        }
+        if (_ParseChunk(buffer.data(), buffer.data() + got, carried, currentSection) == LineResult::Stop)
+            return false;
         if (got < buffer.size())
             break;
     }
@@ -108,6 +92,30 @@ bool CIniFile::LoadFrom(std::FILE* file)
     if (!carried.empty() && _ParseLine(carried, currentSection) == LineResult::Stop)
         return false;
     return !m_vecNames.empty();
+}
+
+// The lines of one chunk that end in it; the rest of the chunk is left in `carried`,
+// to be completed by the next chunk (or parsed alone at the end of the file).
+CIniFile::LineResult CIniFile::_ParseChunk(const char* begin, const char* end, std::string& carried,
+                                           int& currentSection)
+{
+    while (begin < end) {
+        const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
+        if (!newline) {
+            carried.append(begin, end);
+            break;
+        }
+        std::string_view line(begin, static_cast<std::size_t>(newline - begin));
+        if (!carried.empty()) {
+            carried.append(line);
+            line = carried;
+        }
+        if (_ParseLine(line, currentSection) == LineResult::Stop)
+            return LineResult::Stop;
+        carried.clear();
+        begin = newline + 1;
+    }
+    return LineResult::Continue;
 }
 
 CIniFile::LineResult CIniFile::_ParseLine(std::string_view line, int& currentSection)

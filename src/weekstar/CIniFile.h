@@ -117,6 +117,7 @@ private:
     // The parser keeps the index of the first section named like the current one
     // (-1 while there is none): where Store() and AddSectionComment() would write.
     LineResult _ParseLine(std::string_view line, int& currentSection);
+    LineResult _ParseChunk(const char* begin, const char* end, std::string& carried, int& currentSection);
     void _ParseComment(std::string_view line, std::size_t at, int currentSection);
     void _ParseSection(std::string_view line, std::size_t at, int& currentSection);
     void _ParseValue(std::string_view line, std::size_t at, int& currentSection);

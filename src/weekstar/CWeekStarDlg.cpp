@@ -9,8 +9,10 @@
 #include <string>
 
 #include "common/HostFiles.h"
+#include "common/LogCodes.h"
 #include "common/TextCodec.h"
 #include "log/Log.h"
+#include "sdk/IClientConfig.h"
 #include "ui_CWeekStarDlg.h"
 #include "weekstar/CIniFile.h"
 
@@ -39,12 +41,13 @@ CWeekStarDlg::~CWeekStarDlg()
 void CWeekStarDlg::_LoadConfiguredPage()
 {
     const QString path = QCoreApplication::applicationDirPath() + QLatin1String(kConfigPath);
-    CIniFile config(QFile::encodeName(path).toStdString());
-    if (!config.Load()) {
+    CIniFile file(QFile::encodeName(path).toStdString());
+    if (!file.Load()) {
         commonui::NoteMissingHostFile(path);
         return;
     }
-    const QUrl url(commonui::DecodeLocal8Bit(config.ValueOf("Eph", "ACTIVITY_PROP", kDefaultPageUrl)));
+    const QUrl url(commonui::DecodeLocal8Bit(
+        file.ValueOf(config::kSectionEph, config::kKeyWeekStarPage, kDefaultPageUrl)));
     // An empty or relative address names no page: the view stays blank.
     if (!url.isValid() || url.isRelative())
         return;
@@ -65,7 +68,7 @@ void CWeekStarDlg::slotOpenADsUrl(QUrl url)
     if (!IsBrowserUrl(url)) {
         // The address as sent on the wire (percent-encoded), passed wide through "%ls".
         const std::wstring text = url.toString(QUrl::FullyEncoded).toStdWString();
-        LogWrite(37, L"weekstar;", L"weekstar link refused %ls", text.c_str());
+        LogWrite(commonui::kLogCode, L"weekstar;", L"weekstar link refused %ls", text.c_str());
         return;
     }
     QDesktopServices::openUrl(url);

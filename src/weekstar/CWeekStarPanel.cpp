@@ -8,15 +8,13 @@
 #include <string>
 
 #include "common/HostFiles.h"
+#include "common/LogCodes.h"
 #include "common/TextTemplate.h"
 #include "log/Log.h"
 #include "sdk/HostSdk.h"
 #include "ui_WeekStartPanel.h"
 
 namespace {
-
-constexpr int kBgPictureGiftId = 20001;
-constexpr int kBgAnimationGiftId = 20000;
 
 // `path` with the extension of its file name replaced by `extension` (".png"); a
 // file name without one gets it appended. A dot in a folder name is not an extension.
@@ -118,11 +116,11 @@ bool CWeekStarPanel::_LoadBgPix()
     auto props = com::Find<IPropData>();
     if (!props)
         return false;
-    const GiftInfoPtr picture = props->GetGiftInfo(kBgPictureGiftId);
+    const GiftInfoPtr picture = props->GetGiftInfo(specialgift::kWeekStarBackground);
     if (!picture)
         return false;
     const QString picturePath = WithExtension(picture->imagePath, QStringLiteral(".png"));
-    const GiftInfoPtr animation = props->GetGiftInfo(kBgAnimationGiftId);
+    const GiftInfoPtr animation = props->GetGiftInfo(specialgift::kWeekStarAnimation);
     if (!animation)
         return false;
     const QString animationPath = WithExtension(animation->imagePath, QStringLiteral(".gif"));
@@ -131,11 +129,12 @@ bool CWeekStarPanel::_LoadBgPix()
     // in a wide format; the path then needs no conversion through the C locale.
     const std::wstring loggedPath = picturePath.toStdWString();
     if (!m_pixBg.load(picturePath)) {
-        LogWrite(37, L"file path;", L"weekstar %ls pix faild", loggedPath.c_str());
+        LogWrite(commonui::kLogCode, commonui::kHostFileLogTag, L"weekstar %ls pix faild",
+                 loggedPath.c_str());
         return false;
     }
     m_pMovieBg->setFileName(animationPath);
-    LogWrite(37, L"file path;", L"weekstar %ls pix suc", loggedPath.c_str());
+    LogWrite(commonui::kLogCode, commonui::kHostFileLogTag, L"weekstar %ls pix suc", loggedPath.c_str());
     return true;
 }
 

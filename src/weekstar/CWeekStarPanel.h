@@ -84,8 +84,9 @@ protected:
 private:
     void InitPluginDlgs();
     void InitPluginIcons();
-    // Loads the background picture (gift 20001, as ".png") and names the background
-    // animation (gift 20000, as ".gif"); logs the picture path either way.
+    // Loads the background picture (specialgift::kWeekStarBackground, as ".png") and
+    // names the background animation (specialgift::kWeekStarAnimation, as ".gif"); logs
+    // the picture path either way.
     bool _LoadBgPix();
     friend struct WeekStarPanelProbe; // the test suite drives the loading directly
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <CommonUI/commonui_export.h>
+#include <CommonUI/sdk/IMainGuideUIView.h>
 
 class QPixmap;
 
@@ -18,8 +19,8 @@ class GameFloatWidget;
  * A clickable picture that the host floats in the top-right corner of a window (its
  * parent): it follows the parent's right edge, 5 pixels below its top, whenever the
  * parent is resized. A press of any mouse button asks the host's main guide view
- * ("IMainGuideUIView") for the game centre (kind 7) and goes no further; without the
- * component a press does nothing. It deletes itself when closed.
+ * ("IMainGuideUIView") for the game centre (guide::kGameCentre) and goes no further;
+ * without the component a press does nothing. It deletes itself when closed.
  *
  * The host creates it with its parent (which owns it), sets the picture and shows it.
  * GUI thread only.
@@ -29,8 +30,8 @@ class COMMONUI_EXPORT CGameFloatWidget : public QWidget
     Q_OBJECT
 
 public:
-    /// The guide view kind a press asks for.
-    static constexpr int kGameGuideKind = 7;
+    /// The guide view kind a press asks for: the game centre (guide::kGameCentre).
+    static constexpr int kGameGuideKind = guide::kGameCentre;
     /// Distance from the parent's top edge, in pixels.
     static constexpr int kTopMargin = 5;
 

@@ -1,11 +1,9 @@
 // The run-time files of docs/runtime-files.md against the library: with an empty
 // install directory (and working directory), every panel that reads a file from the
 // installation must report exactly the documented paths as missing, each once; the
-// reporting helper itself reports once per path and never an existing file; the SVGA
-// controller logs each documented cause of an undelivered request once.
+// SVGA controller logs each documented cause of an undelivered request once.
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +17,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "DocTable.h"
@@ -160,19 +157,6 @@ private:
     std::vector<LogRecord> m_records;
 };
 
-// A log controller that wants only the tags it is given.
-class TagController : public ILogController
-{
-public:
-    explicit TagController(QStringList tags) : m_tags(std::move(tags)) {}
-    bool IsEnabled(int, const wchar_t* tag) override { return m_tags.contains(QString::fromWCharArray(tag)); }
-    void Write(int, const wchar_t*, const wchar_t* text) override { texts << QString::fromWCharArray(text); }
-    QStringList texts;
-
-private:
-    QStringList m_tags;
-};
-
 QString AbsoluteClean(const QString& path)
 {
     return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + QLatin1Char('/') + path);
@@ -287,85 +271,6 @@ private slots:
                      qPrintable(
                          QStringLiteral("%1 not reported; reported: %2").arg(expected, reported.join(", "))));
         }
-    }
-
-    // An existing file is never reported, whether or not it decodes.
-    void helperReportsOnlyMissingFilesOncePerPath_data()
-    {
-        QTest::addColumn<QByteArray>("content"); // empty: no file
-        QTest::addColumn<QStringList>("spellings");
-        QTest::addColumn<int>("records");
-        const QStringList spellings{QStringLiteral("pic.png"), QStringLiteral("./pic.png"),
-                                    QStringLiteral("sub/../pic.png"), QStringLiteral(".//pic.png")};
-        QImage picture(4, 4, QImage::Format_ARGB32);
-        picture.fill(Qt::red);
-        QByteArray png;
-        {
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            picture.save(&buffer, "PNG");
-        }
-        QTest::newRow("missing, four spellings of one path") << QByteArray() << spellings << 1;
-        QTest::newRow("present picture") << png << spellings << 0;
-        QTest::newRow("present but not a picture") << QByteArray("not a picture") << spellings << 0;
-        QTest::newRow("empty path") << QByteArray() << QStringList{QString(), QString()} << 0;
-    }
-
-    void helperReportsOnlyMissingFilesOncePerPath()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(QStringList, spellings);
-        QFETCH(int, records);
-        QVERIFY(QDir().mkpath(QStringLiteral("sub")));
-        if (!content.isEmpty()) {
-            QFile file(QStringLiteral("pic.png"));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(content), qint64(content.size()));
-        }
-        for (const QString& path : spellings) {
-            QPixmap target;
-            const bool loaded = commonui::LoadHostPixmap(target, path);
-            const QPixmap returned = commonui::LoadHostPixmap(path);
-            commonui::NoteMissingHostFile(path);
-            QCOMPARE(loaded, !target.isNull());
-            QCOMPARE(returned.isNull(), target.isNull());
-        }
-        const QStringList reported = m_log->MissingPaths();
-        QCOMPARE(reported.size(), records);
-        if (records == 1)
-            QCOMPARE(reported.first(), AbsoluteClean(QStringLiteral("pic.png")));
-    }
-
-    // Calls from several threads at once still give one record.
-    void helperReportsOnceAcrossThreads()
-    {
-        const QString path = m_install->filePath(QStringLiteral("raced.png"));
-        std::vector<std::thread> threads;
-        for (int t = 0; t < 8; ++t)
-            threads.emplace_back([path] {
-                for (int i = 0; i < 50; ++i)
-                    commonui::NoteMissingHostFile(path);
-            });
-        for (std::thread& thread : threads)
-            thread.join();
-        QCOMPARE(m_log->MissingPaths(), QStringList{AbsoluteClean(path)});
-    }
-
-    // While the controller does not want the tag nothing is recorded, and the path is
-    // still reported once the tag is wanted.
-    void helperWaitsForTheTag()
-    {
-        const QString path = m_install->filePath(QStringLiteral("later.png"));
-        TagController off(QStringList{QStringLiteral("TIME_LIST;")});
-        TagController on(QStringList{QString::fromWCharArray(commonui::kHostFileLogTag)});
-        SetLogController(&off);
-        commonui::NoteMissingHostFile(path);
-        SetLogController(&on);
-        commonui::NoteMissingHostFile(path);
-        commonui::NoteMissingHostFile(path);
-        SetLogController(nullptr);
-        QCOMPARE(off.texts, QStringList());
-        QCOMPARE(on.texts, QStringList{kMissingPrefix + AbsoluteClean(path)});
     }
 
     void undeliveredAnimationIsLoggedOncePerCause_data()

@@ -38,7 +38,20 @@ void DropPlatformLimitNotices(QtMsgType type, const QMessageLogContext& context,
         s_previousHandler(type, context, message);
 }
 
+// One case of promptForms().
+struct PromptFormCase
+{
+    bool vip = false;
+    QSize size;
+    QString text;
+    QString link;
+    QString linkText;
+    QString mainText;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(PromptFormCase)
 
 // Stands in for the desktop: records what would have been opened.
 class UrlCatcher : public QObject
@@ -131,32 +144,33 @@ private slots:
 
     void promptForms_data()
     {
-        QTest::addColumn<bool>("vip");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("link");
-        QTest::addColumn<QString>("linkText");
-        QTest::addColumn<QString>("mainText");
-        QTest::newRow("VIP") << true << QSize(395, 174)
-                             << QStringLiteral(
-                                    "<img src=':/ico/warning.png'/>此表情为VIP专用, 请升级会员后再试!")
-                             << QStringLiteral("pbnWhatisVip") << QStringLiteral("什么是VIP?")
-                             << QStringLiteral("开通会员");
-        QTest::newRow("mic time") << false << QSize(300, 174)
-                                  << QStringLiteral("此表情为【麦客】用户专用，若您上麦时长已达300分钟，"
-                                                    "立即申请成为麦客，享受专属表情吧！")
-                                  << QStringLiteral("pbnMike") << QStringLiteral("申请麦客")
-                                  << QStringLiteral("确定");
+        QTest::addColumn<PromptFormCase>("row");
+        {
+            PromptFormCase row;
+            row.vip = true;
+            row.size = QSize(395, 174);
+            row.text = QStringLiteral("<img src=':/ico/warning.png'/>此表情为VIP专用, 请升级会员后再试!");
+            row.link = QStringLiteral("pbnWhatisVip");
+            row.linkText = QStringLiteral("什么是VIP?");
+            row.mainText = QStringLiteral("开通会员");
+            QTest::newRow("VIP") << row;
+        }
+        {
+            PromptFormCase row;
+            row.vip = false;
+            row.size = QSize(300, 174);
+            row.text = QStringLiteral("此表情为【麦客】用户专用，若您上麦时长已达300分钟，"
+                                      "立即申请成为麦客，享受专属表情吧！");
+            row.link = QStringLiteral("pbnMike");
+            row.linkText = QStringLiteral("申请麦客");
+            row.mainText = QStringLiteral("确定");
+            QTest::newRow("mic time") << row;
+        }
     }
 
     void promptForms()
     {
-        QFETCH(bool, vip);
-        QFETCH(QSize, size);
-        QFETCH(QString, text);
-        QFETCH(QString, link);
-        QFETCH(QString, linkText);
-        QFETCH(QString, mainText);
+        QFETCH(PromptFormCase, row);
 
         ModalHelper modal;
         modal.Run([&](QWidget* widget) {
@@ -164,9 +178,9 @@ private slots:
             QVERIFY(prompt);
             QCOMPARE(prompt->parentWidget(), m_picker);
             QVERIFY(m_picker->isHidden());
-            QCOMPARE(prompt->size(), size);
+            QCOMPARE(prompt->size(), row.size);
             QCOMPARE(prompt->objectName(),
-                     QLatin1String(vip ? "CEmotionPromptDlg" : "CEmotionMikePromptDlg"));
+                     QLatin1String(row.vip ? "CEmotionPromptDlg" : "CEmotionMikePromptDlg"));
             QVERIFY(prompt->windowFlags().testFlag(Qt::Tool));
             QCOMPARE(prompt->TitleCaption(), QStringLiteral("系统提示"));
             QCOMPARE(prompt->windowTitle(), QStringLiteral("系统提示"));
@@ -179,18 +193,18 @@ private slots:
             auto* layout = prompt->findChild<QVBoxLayout*>(QStringLiteral("verticalLayout"));
             QCOMPARE(layout->contentsMargins(), QMargins(15, 45, 15, 15));
             QCOMPARE(layout->spacing(), 6);
-            QCOMPARE(prompt->findChild<QLabel*>(QStringLiteral("label"))->text(), text);
-            auto* linkButton = prompt->findChild<QPushButton*>(link);
-            QCOMPARE(linkButton->text(), linkText);
+            QCOMPARE(prompt->findChild<QLabel*>(QStringLiteral("label"))->text(), row.text);
+            auto* linkButton = prompt->findChild<QPushButton*>(row.link);
+            QCOMPARE(linkButton->text(), row.linkText);
             QCOMPARE(linkButton->styleSheet(), kLinkStyle);
             QVERIFY(!linkButton->isFlat());
             auto* main = prompt->findChild<QPushButton*>(QStringLiteral("common_button"));
             QVERIFY(main);
-            QCOMPARE(main->text(), mainText);
+            QCOMPARE(main->text(), row.mainText);
             QCOMPARE(main->minimumSize(), QSize(90, 30));
             prompt->close();
         });
-        vip ? m_picker->ShowVipHint() : m_picker->ShowJianHint();
+        row.vip ? m_picker->ShowVipHint() : m_picker->ShowJianHint();
         QCOMPARE(modal.Dialogs().size(), 1);
         QCOMPARE(modal.Failures(), QStringList());
         // Destroyed once it returns.

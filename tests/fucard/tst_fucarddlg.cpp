@@ -67,7 +67,18 @@ protected:
     }
 };
 
+// One case of fluValue().
+struct FluValueCase
+{
+    int before = 0;
+    int value = 0;
+    int barValue = 0;
+    QString text;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(FluValueCase)
 
 class TestFucardDlg : public QObject
 {
@@ -320,30 +331,59 @@ private slots:
 
     void fluValue_data()
     {
-        QTest::addColumn<int>("before");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("barValue");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("0") << 50 << 0 << 0 << QStringLiteral("0W");
-        QTest::newRow("120") << 0 << 120 << 120 << QStringLiteral("120W");
-        QTest::newRow("200") << 0 << 200 << 200 << QStringLiteral("200W");
-        QTest::newRow("250 fills the bar") << 120 << 250 << 200 << QStringLiteral("250W");
-        QTest::newRow("-5 empties it") << 120 << -5 << 0 << QStringLiteral("-5W");
+        QTest::addColumn<FluValueCase>("row");
+        {
+            FluValueCase row;
+            row.before = 50;
+            row.value = 0;
+            row.barValue = 0;
+            row.text = QStringLiteral("0W");
+            QTest::newRow("0") << row;
+        }
+        {
+            FluValueCase row;
+            row.before = 0;
+            row.value = 120;
+            row.barValue = 120;
+            row.text = QStringLiteral("120W");
+            QTest::newRow("120") << row;
+        }
+        {
+            FluValueCase row;
+            row.before = 0;
+            row.value = 200;
+            row.barValue = 200;
+            row.text = QStringLiteral("200W");
+            QTest::newRow("200") << row;
+        }
+        {
+            FluValueCase row;
+            row.before = 120;
+            row.value = 250;
+            row.barValue = 200;
+            row.text = QStringLiteral("250W");
+            QTest::newRow("250 fills the bar") << row;
+        }
+        {
+            FluValueCase row;
+            row.before = 120;
+            row.value = -5;
+            row.barValue = 0;
+            row.text = QStringLiteral("-5W");
+            QTest::newRow("-5 empties it") << row;
+        }
     }
 
     void fluValue()
     {
-        QFETCH(int, before);
-        QFETCH(int, value);
-        QFETCH(int, barValue);
-        QFETCH(QString, text);
+        QFETCH(FluValueCase, row);
         QWidget parent;
         CFucardDlg dlg(&parent);
-        dlg.SetFluValue(before);
-        dlg.SetFluValue(value);
+        dlg.SetFluValue(row.before);
+        dlg.SetFluValue(row.value);
         auto* bar = dlg.findChild<QProgressBar*>(QStringLiteral("PBFlucard"));
-        QCOMPARE(bar->value(), barValue);
-        QCOMPARE(bar->text(), text);
+        QCOMPARE(bar->value(), row.barValue);
+        QCOMPARE(bar->text(), row.text);
     }
 
     // ---- painting -------------------------------------------------------------

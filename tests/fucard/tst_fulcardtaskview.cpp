@@ -115,7 +115,33 @@ void RunOnWorker(const std::function<void()>& work)
     worker->wait();
 }
 
+// One case of fortuneValue(); a field a row does not set keeps the value below.
+struct FortuneValueCase
+{
+    bool taskDone = false;
+    int value = 0;
+    int fluBar = 0;
+    int taskBar = 0;
+    QString taskText;
+    int queries = 0; // current-period task queries
+};
+
+// One case of taskDays(); a field a row does not set keeps the value below.
+struct TaskDaysCase
+{
+    QVariantMap message;
+    QString dayLabel;
+    int taskBar = 0; // before: 20
+    bool done = false;
+    bool reward = false;
+    int dialogDays = 0;
+    QString dialogToday;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(FortuneValueCase)
+Q_DECLARE_METATYPE(TaskDaysCase)
 
 class TestFulcardTaskView : public QObject
 {
@@ -270,53 +296,116 @@ private slots:
 
     void fortuneValue_data()
     {
-        QTest::addColumn<bool>("taskDone");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("fluBar");
-        QTest::addColumn<int>("taskBar");
-        QTest::addColumn<QString>("taskText");
-        QTest::addColumn<int>("queries"); // current-period task queries
-        QTest::newRow("30") << false << 30 << 30 << 30 << "30W" << 0;
-        QTest::newRow("49") << false << 49 << 49 << 49 << "49W" << 0;
-        QTest::newRow("exactly 50 asks once") << false << 50 << 50 << 50 << "50W" << 1;
-        QTest::newRow("51") << false << 51 << 51 << 50 << "50W" << 0;
-        QTest::newRow("60") << false << 60 << 60 << 50 << "50W" << 0;
-        QTest::newRow("30, task done") << true << 30 << 30 << 50 << "50W" << 0;
-        QTest::newRow("50, task done asks nothing") << true << 50 << 50 << 50 << "50W" << 0;
-        QTest::newRow("250 fills the bar") << false << 250 << 200 << 50 << "50W" << 0;
-        QTest::newRow("-5 empties both") << false << -5 << 0 << 0 << "-5W" << 0;
-        QTest::newRow("0") << false << 0 << 0 << 0 << "0W" << 0;
+        QTest::addColumn<FortuneValueCase>("row");
+        {
+            FortuneValueCase row;
+            row.value = 30;
+            row.fluBar = 30;
+            row.taskBar = 30;
+            row.taskText = "30W";
+            QTest::newRow("30") << row;
+        }
+        {
+            FortuneValueCase row;
+            row.value = 49;
+            row.fluBar = 49;
+            row.taskBar = 49;
+            row.taskText = "49W";
+            QTest::newRow("49") << row;
+        }
+        {
+            FortuneValueCase row;
+            row.value = 50;
+            row.fluBar = 50;
+            row.taskBar = 50;
+            row.taskText = "50W";
+            row.queries = 1;
+            QTest::newRow("exactly 50 asks once") << row;
+        }
+        {
+            FortuneValueCase row;
+            row.value = 51;
+            row.fluBar = 51;
+            row.taskBar = 50;
+            row.taskText = "50W";
+            QTest::newRow("51") << row;
+        }
+        {
+            FortuneValueCase row;
+            row.value = 60;
+            row.fluBar = 60;
+            row.taskBar = 50;
+            row.taskText = "50W";
+            QTest::newRow("60") << row;
+        }
+        {
+            FortuneValueCase row;
+            row.taskDone = true;
+            row.value = 30;
+            row.fluBar = 30;
+            row.taskBar = 50;
+            row.taskText = "50W";
+            QTest::newRow("30, task done") << row;
+        }
+        {
+            FortuneValueCase row;
+            row.taskDone = true;
+            row.value = 50;
+            row.fluBar = 50;
+            row.taskBar = 50;
+            row.taskText = "50W";
+            QTest::newRow("50, task done asks nothing") << row;
+        }
+        {
+            FortuneValueCase row;
+            row.value = 250;
+            row.fluBar = 200;
+            row.taskBar = 50;
+            row.taskText = "50W";
+            QTest::newRow("250 fills the bar") << row;
+        }
+        {
+            FortuneValueCase row;
+            row.value = -5;
+            row.fluBar = 0;
+            row.taskBar = 0;
+            row.taskText = "-5W";
+            QTest::newRow("-5 empties both") << row;
+        }
+        {
+            FortuneValueCase row;
+            row.value = 0;
+            row.fluBar = 0;
+            row.taskBar = 0;
+            row.taskText = "0W";
+            QTest::newRow("0") << row;
+        }
     }
 
     void fortuneValue()
     {
-        QFETCH(bool, taskDone);
-        QFETCH(int, value);
-        QFETCH(int, fluBar);
-        QFETCH(int, taskBar);
-        QFETCH(QString, taskText);
-        QFETCH(int, queries);
+        QFETCH(FortuneValueCase, row);
         CFulcardTaskView* view = MakeView();
         // Something else first, so that a value the bars ignore would show.
         m_host->SetTodayFluValue(120);
         QVERIFY(m_host->SendFortune(CFulcardTaskView::kFortuneValue));
-        if (taskDone)
+        if (row.taskDone)
             QVERIFY(m_host->SendTaskDays(0, 5, 5));
-        QCOMPARE(view->IsTaskDone(), taskDone);
+        QCOMPARE(view->IsTaskDone(), row.taskDone);
 
-        m_host->SetTodayFluValue(value);
+        m_host->SetTodayFluValue(row.value);
         m_host->ClearCalls();
         // Delivered at once, with no event loop in between: the dialogs' own timed
         // queries cannot interfere.
         QVERIFY(m_host->SendFortune(CFulcardTaskView::kFortuneValue));
-        const QString text = QStringLiteral("%1W").arg(value);
-        QCOMPARE(Value(view, "m_PBFlucard"), fluBar);
+        const QString text = QStringLiteral("%1W").arg(row.value);
+        QCOMPARE(Value(view, "m_PBFlucard"), row.fluBar);
         QCOMPARE(Text(view, "m_PBFlucard"), text);
-        QCOMPARE(Value(view->FucardDlg(), "PBFlucard"), fluBar);
+        QCOMPARE(Value(view->FucardDlg(), "PBFlucard"), row.fluBar);
         QCOMPARE(Text(view->FucardDlg(), "PBFlucard"), text);
-        QCOMPARE(Value(view, "m_PBTask"), taskBar);
-        QCOMPARE(Text(view, "m_PBTask"), taskText);
-        QCOMPARE(m_host->CountCalls(kCurrentQuery), queries);
+        QCOMPARE(Value(view, "m_PBTask"), row.taskBar);
+        QCOMPARE(Text(view, "m_PBTask"), row.taskText);
+        QCOMPARE(m_host->CountCalls(kCurrentQuery), row.queries);
         QCOMPARE(m_host->CountCalls(kFluQuery), 1);
     }
 
@@ -426,62 +515,118 @@ private slots:
 
     void taskDays_data()
     {
-        QTest::addColumn<QVariantMap>("message");
-        QTest::addColumn<QString>("dayLabel");
-        QTest::addColumn<int>("taskBar"); // before: 20
-        QTest::addColumn<bool>("done");
-        QTest::addColumn<bool>("reward");
-        QTest::addColumn<int>("dialogDays");
-        QTest::addColumn<QString>("dialogToday");
-        QTest::newRow("3 of 5") << QVariantMap{{kP1, 0}, {kP2, 0}, {kP3, 5}, {kP4, 3}} << "3天" << 20 << false
-                                << false << 3 << "30W";
-        QTest::newRow("5 of 5") << QVariantMap{{kP1, 0}, {kP2, 0}, {kP3, 5}, {kP4, 5}} << "5天" << 50 << true
-                                << false << 5 << "50W";
-        QTest::newRow("5 without days needed")
-            << QVariantMap{{kP1, 0}, {kP4, 5}} << "5天" << 50 << true << false << 5 << "50W";
-        QTest::newRow("4 without days needed")
-            << QVariantMap{{kP1, 0}, {kP4, 4}} << "4天" << 20 << false << false << 4 << "40W";
-        QTest::newRow("days needed not a number") << QVariantMap{{kP3, QStringLiteral("x")}, {kP4, 5}}
-                                                  << "5天" << 50 << true << false << 5 << "50W";
-        QTest::newRow("nothing at all: 0 of 5")
-            << QVariantMap() << "0天" << 20 << false << false << 0 << "0W";
-        QTest::newRow("3 of 2") << QVariantMap{{kP3, 2}, {kP4, 3}} << "3天" << 50 << true << false << 3
-                                << "30W";
-        QTest::newRow("reward flag 1")
-            << QVariantMap{{kP1, 1}, {kP3, 5}, {kP4, 2}} << "2天" << 20 << false << true << 2 << "20W";
-        QTest::newRow("reward flag 2 is no reward")
-            << QVariantMap{{kP1, 2}, {kP3, 5}, {kP4, 2}} << "2天" << 20 << false << false << 2 << "20W";
+        QTest::addColumn<TaskDaysCase>("row");
+        {
+            TaskDaysCase row;
+            row.message = QVariantMap{{kP1, 0}, {kP2, 0}, {kP3, 5}, {kP4, 3}};
+            row.dayLabel = "3天";
+            row.taskBar = 20;
+            row.dialogDays = 3;
+            row.dialogToday = "30W";
+            QTest::newRow("3 of 5") << row;
+        }
+        {
+            TaskDaysCase row;
+            row.message = QVariantMap{{kP1, 0}, {kP2, 0}, {kP3, 5}, {kP4, 5}};
+            row.dayLabel = "5天";
+            row.taskBar = 50;
+            row.done = true;
+            row.dialogDays = 5;
+            row.dialogToday = "50W";
+            QTest::newRow("5 of 5") << row;
+        }
+        {
+            TaskDaysCase row;
+            row.message = QVariantMap{{kP1, 0}, {kP4, 5}};
+            row.dayLabel = "5天";
+            row.taskBar = 50;
+            row.done = true;
+            row.dialogDays = 5;
+            row.dialogToday = "50W";
+            QTest::newRow("5 without days needed") << row;
+        }
+        {
+            TaskDaysCase row;
+            row.message = QVariantMap{{kP1, 0}, {kP4, 4}};
+            row.dayLabel = "4天";
+            row.taskBar = 20;
+            row.dialogDays = 4;
+            row.dialogToday = "40W";
+            QTest::newRow("4 without days needed") << row;
+        }
+        {
+            TaskDaysCase row;
+            row.message = QVariantMap{{kP3, QStringLiteral("x")}, {kP4, 5}};
+            row.dayLabel = "5天";
+            row.taskBar = 50;
+            row.done = true;
+            row.dialogDays = 5;
+            row.dialogToday = "50W";
+            QTest::newRow("days needed not a number") << row;
+        }
+        {
+            TaskDaysCase row;
+            row.message = QVariantMap();
+            row.dayLabel = "0天";
+            row.taskBar = 20;
+            row.dialogDays = 0;
+            row.dialogToday = "0W";
+            QTest::newRow("nothing at all: 0 of 5") << row;
+        }
+        {
+            TaskDaysCase row;
+            row.message = QVariantMap{{kP3, 2}, {kP4, 3}};
+            row.dayLabel = "3天";
+            row.taskBar = 50;
+            row.done = true;
+            row.dialogDays = 3;
+            row.dialogToday = "30W";
+            QTest::newRow("3 of 2") << row;
+        }
+        {
+            TaskDaysCase row;
+            row.message = QVariantMap{{kP1, 1}, {kP3, 5}, {kP4, 2}};
+            row.dayLabel = "2天";
+            row.taskBar = 20;
+            row.reward = true;
+            row.dialogDays = 2;
+            row.dialogToday = "20W";
+            QTest::newRow("reward flag 1") << row;
+        }
+        {
+            TaskDaysCase row;
+            row.message = QVariantMap{{kP1, 2}, {kP3, 5}, {kP4, 2}};
+            row.dayLabel = "2天";
+            row.taskBar = 20;
+            row.dialogDays = 2;
+            row.dialogToday = "20W";
+            QTest::newRow("reward flag 2 is no reward") << row;
+        }
     }
 
     void taskDays()
     {
-        QFETCH(QVariantMap, message);
-        QFETCH(QString, dayLabel);
-        QFETCH(int, taskBar);
-        QFETCH(bool, done);
-        QFETCH(bool, reward);
-        QFETCH(int, dialogDays);
-        QFETCH(QString, dialogToday);
+        QFETCH(TaskDaysCase, row);
         CFulcardTaskView* view = MakeView(true);
         m_host->SetTodayFluValue(20);
         QVERIFY(m_host->SendFortune(CFulcardTaskView::kFortuneValue));
         QVERIFY(m_host->SendPeriodStates(2, 2, 0, 1));
 
-        QVERIFY(m_host->Send(2, 1150, message));
-        QCOMPARE(Text(view, "m_labelTaskDay"), dayLabel);
-        QCOMPARE(Value(view, "m_PBTask"), taskBar);
-        QCOMPARE(Text(view, "m_PBTask"), QStringLiteral("%1W").arg(taskBar));
-        QCOMPARE(view->IsTaskDone(), done);
-        QCOMPARE(Value(view->TaskDlg(), "PBTask"), dialogDays);
-        QCOMPARE(Text(view->TaskDlg(), "labelTaskNum"), dialogToday);
+        QVERIFY(m_host->Send(2, 1150, row.message));
+        QCOMPARE(Text(view, "m_labelTaskDay"), row.dayLabel);
+        QCOMPARE(Value(view, "m_PBTask"), row.taskBar);
+        QCOMPARE(Text(view, "m_PBTask"), QStringLiteral("%1W").arg(row.taskBar));
+        QCOMPARE(view->IsTaskDone(), row.done);
+        QCOMPARE(Value(view->TaskDlg(), "PBTask"), row.dialogDays);
+        QCOMPARE(Text(view->TaskDlg(), "labelTaskNum"), row.dialogToday);
         const QList<QWidget*> popups = VisiblePopups(view);
-        QCOMPARE(popups.size(), reward ? 1 : 0);
-        if (reward)
+        QCOMPARE(popups.size(), row.reward ? 1 : 0);
+        if (row.reward)
             QVERIFY(qobject_cast<CTaskWgt*>(popups.first()));
         // The reward marks the current period (2) as claimed.
         QCOMPARE(Text(view->TaskDlg(), "m_btsecond"),
-                 reward ? QStringLiteral("已领取") : QStringLiteral("领取"));
-        QCOMPARE(Child<QPushButton>(view->TaskDlg(), "m_btsecond")->isEnabled(), !reward);
+                 row.reward ? QStringLiteral("已领取") : QStringLiteral("领取"));
+        QCOMPARE(Child<QPushButton>(view->TaskDlg(), "m_btsecond")->isEnabled(), !row.reward);
     }
 
     void taskDoneFollowsTheLatestReport()

@@ -74,7 +74,20 @@ void Apply(CTaskDlg& dlg, const QString& steps)
     }
 }
 
+// One case of periodStates().
+struct PeriodStatesCase
+{
+    QString steps;
+    int current = 0;
+    // Per period: S start look, O claimable, L not yet met, G claimed.
+    QString looks;
+    QString enabled; // 1 / 0 per period
+    QString claimed; // 1: "已领取" and the open chest
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(PeriodStatesCase)
 
 class TestTaskDlg : public QObject
 {
@@ -208,67 +221,118 @@ private slots:
 
     void periodStates_data()
     {
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<int>("current");
-        // Per period: S start look, O claimable, L not yet met, G claimed.
-        QTest::addColumn<QString>("looks");
-        QTest::addColumn<QString>("enabled"); // 1 / 0 per period
-        QTest::addColumn<QString>("claimed"); // 1: "已领取" and the open chest
-        QTest::newRow("before any report") << QString() << 0 << "SSS"
-                                           << "111"
-                                           << "000";
-        QTest::newRow("2: claimed, claimable, not yet met") << "states 2 2 0 1" << 2 << "GOL"
-                                                            << "010"
-                                                            << "100";
-        QTest::newRow("then the current period is claimed") << "states 2 2 0 1; cur 2" << 2 << "GGL"
-                                                            << "000"
-                                                            << "110";
-        QTest::newRow("5 counts as claimed") << "states 1 5 1 1" << 1 << "GLL"
-                                             << "000"
-                                             << "100";
-        QTest::newRow("-1 counts as claimed") << "states 3 1 1 -1" << 3 << "LLG"
-                                              << "000"
-                                              << "001";
-        QTest::newRow("claimed keeps its text and chest under a later state")
-            << "states 1 2 1 1; states 1 0 1 1" << 1 << "OLL"
-            << "100"
-            << "100";
-        QTest::newRow("current period 0 changes nothing") << "cur 2" << 0 << "SSS"
-                                                          << "111"
-                                                          << "000";
-        QTest::newRow("current period 4 changes nothing") << "states 4 1 1 1; cur 2" << 4 << "LLL"
-                                                          << "000"
-                                                          << "000";
-        QTest::newRow("current period 1 made claimable") << "states 1 1 1 1; cur 0" << 1 << "OLL"
-                                                         << "100"
-                                                         << "000";
-        QTest::newRow("current period 3 not yet met") << "states 3 0 0 0; cur 1" << 3 << "OOL"
-                                                      << "110"
-                                                      << "000";
+        QTest::addColumn<PeriodStatesCase>("row");
+        {
+            PeriodStatesCase row;
+            row.steps = QString();
+            row.current = 0;
+            row.looks = "SSS";
+            row.enabled = "111";
+            row.claimed = "000";
+            QTest::newRow("before any report") << row;
+        }
+        {
+            PeriodStatesCase row;
+            row.steps = "states 2 2 0 1";
+            row.current = 2;
+            row.looks = "GOL";
+            row.enabled = "010";
+            row.claimed = "100";
+            QTest::newRow("2: claimed, claimable, not yet met") << row;
+        }
+        {
+            PeriodStatesCase row;
+            row.steps = "states 2 2 0 1; cur 2";
+            row.current = 2;
+            row.looks = "GGL";
+            row.enabled = "000";
+            row.claimed = "110";
+            QTest::newRow("then the current period is claimed") << row;
+        }
+        {
+            PeriodStatesCase row;
+            row.steps = "states 1 5 1 1";
+            row.current = 1;
+            row.looks = "GLL";
+            row.enabled = "000";
+            row.claimed = "100";
+            QTest::newRow("5 counts as claimed") << row;
+        }
+        {
+            PeriodStatesCase row;
+            row.steps = "states 3 1 1 -1";
+            row.current = 3;
+            row.looks = "LLG";
+            row.enabled = "000";
+            row.claimed = "001";
+            QTest::newRow("-1 counts as claimed") << row;
+        }
+        {
+            PeriodStatesCase row;
+            row.steps = "states 1 2 1 1; states 1 0 1 1";
+            row.current = 1;
+            row.looks = "OLL";
+            row.enabled = "100";
+            row.claimed = "100";
+            QTest::newRow("claimed keeps its text and chest under a later state") << row;
+        }
+        {
+            PeriodStatesCase row;
+            row.steps = "cur 2";
+            row.current = 0;
+            row.looks = "SSS";
+            row.enabled = "111";
+            row.claimed = "000";
+            QTest::newRow("current period 0 changes nothing") << row;
+        }
+        {
+            PeriodStatesCase row;
+            row.steps = "states 4 1 1 1; cur 2";
+            row.current = 4;
+            row.looks = "LLL";
+            row.enabled = "000";
+            row.claimed = "000";
+            QTest::newRow("current period 4 changes nothing") << row;
+        }
+        {
+            PeriodStatesCase row;
+            row.steps = "states 1 1 1 1; cur 0";
+            row.current = 1;
+            row.looks = "OLL";
+            row.enabled = "100";
+            row.claimed = "000";
+            QTest::newRow("current period 1 made claimable") << row;
+        }
+        {
+            PeriodStatesCase row;
+            row.steps = "states 3 0 0 0; cur 1";
+            row.current = 3;
+            row.looks = "OOL";
+            row.enabled = "110";
+            row.claimed = "000";
+            QTest::newRow("current period 3 not yet met") << row;
+        }
     }
 
     void periodStates()
     {
-        QFETCH(QString, steps);
-        QFETCH(int, current);
-        QFETCH(QString, looks);
-        QFETCH(QString, enabled);
-        QFETCH(QString, claimed);
+        QFETCH(PeriodStatesCase, row);
         QWidget parent;
         CTaskDlg dlg(&parent);
-        Apply(dlg, steps);
-        QCOMPARE(dlg.CurrentPeriod(), current);
+        Apply(dlg, row.steps);
+        QCOMPARE(dlg.CurrentPeriod(), row.current);
         for (int period = 1; period <= 3; ++period) {
             const QByteArray where = QByteArray("period ") + QByteArray::number(period);
             QPushButton* button = Button(dlg, period);
-            const QChar look = looks.at(period - 1);
+            const QChar look = row.looks.at(period - 1);
             const QString style = look == QLatin1Char('S')   ? kStartStyle
                                   : look == QLatin1Char('O') ? kOrangeStyle
                                   : look == QLatin1Char('L') ? kLightStyle
                                                              : kGreyStyle;
             QVERIFY2(button->styleSheet() == style, where.constData());
-            QVERIFY2(button->isEnabled() == (enabled.at(period - 1) == QLatin1Char('1')), where.constData());
-            const bool isClaimed = claimed.at(period - 1) == QLatin1Char('1');
+            QVERIFY2(button->isEnabled() == (row.enabled.at(period - 1) == QLatin1Char('1')),
+                     where.constData());
+            const bool isClaimed = row.claimed.at(period - 1) == QLatin1Char('1');
             QVERIFY2(button->text() == (isClaimed ? QStringLiteral("已领取") : QStringLiteral("领取")),
                      where.constData());
             QVERIFY2(List(dlg)->item(period - 1)->data(TaskPainter::kImageRole).toString() ==

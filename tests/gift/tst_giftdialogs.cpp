@@ -34,7 +34,30 @@ const QString kNotEnough =
                    "href=https://pay.example.com/quivraself/china-pay-money.action?dinnerId=&which=old"
                    " target=_blank>充值</a>后再试\t\t</span></p>");
 
+// One case of wordsLimit().
+struct WordsLimitCase
+{
+    QString initial;
+    int cursor = 0; // -1: end
+    QString typed;
+    QString expected;
+    QString left;
+};
+
+// One case of balance(); a field a row does not set keeps the value below.
+struct BalanceCase
+{
+    bool im = false;
+    unsigned price = 0;
+    int answer = 0; // 0: no box expected; else the button pressed
+    bool result = false;
+    int mallCalls = 0;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(WordsLimitCase)
+Q_DECLARE_METATYPE(BalanceCase)
 
 class TestGiftDialogs : public QObject
 {
@@ -86,37 +109,72 @@ private slots:
 
     void balance_data()
     {
-        QTest::addColumn<bool>("im");
-        QTest::addColumn<unsigned>("price");
-        QTest::addColumn<int>("answer"); // 0: no box expected; else the button pressed
-        QTest::addColumn<bool>("result");
-        QTest::addColumn<int>("mallCalls");
-        QTest::newRow("free passes") << false << 0u << 0 << true << 0;
-        QTest::newRow("equal passes") << false << 1000u << 0 << true << 0;
-        QTest::newRow("one short, closed") << false << 1001u << 8 << false << 0;
-        QTest::newRow("one short, recharge") << false << 1001u << 1 << false << 1;
-        QTest::newRow("largest price") << false << 4294967295u << 8 << false << 0;
-        QTest::newRow("private chat equal") << true << 50u << 0 << true << 0;
-        QTest::newRow("private chat short") << true << 51u << 1 << false << 1;
+        QTest::addColumn<BalanceCase>("row");
+        {
+            BalanceCase row;
+            row.price = 0u;
+            row.result = true;
+            QTest::newRow("free passes") << row;
+        }
+        {
+            BalanceCase row;
+            row.price = 1000u;
+            row.result = true;
+            QTest::newRow("equal passes") << row;
+        }
+        {
+            BalanceCase row;
+            row.price = 1001u;
+            row.answer = 8;
+            row.result = false;
+            QTest::newRow("one short, closed") << row;
+        }
+        {
+            BalanceCase row;
+            row.price = 1001u;
+            row.answer = 1;
+            row.result = false;
+            row.mallCalls = 1;
+            QTest::newRow("one short, recharge") << row;
+        }
+        {
+            BalanceCase row;
+            row.price = 4294967295u;
+            row.answer = 8;
+            row.result = false;
+            QTest::newRow("largest price") << row;
+        }
+        {
+            BalanceCase row;
+            row.im = true;
+            row.price = 50u;
+            row.result = true;
+            QTest::newRow("private chat equal") << row;
+        }
+        {
+            BalanceCase row;
+            row.im = true;
+            row.price = 51u;
+            row.answer = 1;
+            row.result = false;
+            row.mallCalls = 1;
+            QTest::newRow("private chat short") << row;
+        }
     }
 
     void balance()
     {
-        QFETCH(bool, im);
-        QFETCH(unsigned, price);
-        QFETCH(int, answer);
-        QFETCH(bool, result);
-        QFETCH(int, mallCalls);
+        QFETCH(BalanceCase, row);
         ModalHelper modal;
-        if (answer)
-            modal.PressMsgBoxButton(answer);
-        const bool ok = im ? CPopupManager::CheckImBeanBalance(price, m_parent)
-                           : CPopupManager::CheckBeanBalance(price, m_parent);
-        QCOMPARE(ok, result);
-        QCOMPARE(modal.Dialogs().size(), answer ? 1 : 0);
-        if (answer)
+        if (row.answer)
+            modal.PressMsgBoxButton(row.answer);
+        const bool ok = row.im ? CPopupManager::CheckImBeanBalance(row.price, m_parent)
+                               : CPopupManager::CheckBeanBalance(row.price, m_parent);
+        QCOMPARE(ok, row.result);
+        QCOMPARE(modal.Dialogs().size(), row.answer ? 1 : 0);
+        if (row.answer)
             QCOMPARE(modal.Dialogs().at(0).text, kNotEnough);
-        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropMallView.OpenMallView(0, null)")), mallCalls);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropMallView.OpenMallView(0, null)")), row.mallCalls);
         QVERIFY(modal.Failures().isEmpty());
     }
 
@@ -223,41 +281,69 @@ private slots:
 
     void wordsLimit_data()
     {
-        QTest::addColumn<QString>("initial");
-        QTest::addColumn<int>("cursor"); // -1: end
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("left");
+        QTest::addColumn<WordsLimitCase>("row");
         const QString twenty = QStringLiteral("一二三四五六七八九十一二三四五六七八九十");
-        QTest::newRow("typing past 20 at the end") << twenty << -1 << "X" << twenty << "0";
-        QTest::newRow("typing past 20 in the middle")
-            << twenty << 5 << "AB" << twenty << "0"; // the typed characters go again
-        QTest::newRow("under the limit")
-            << QStringLiteral("你好") << -1 << "!" << QStringLiteral("你好!") << "17";
-        QTest::newRow("emoji count once")
-            << QStringLiteral("😀😀😀") << -1 << "a" << QStringLiteral("😀😀😀a") << "16";
-        QTest::newRow("emoji are never split")
-            << (twenty.left(19) + QStringLiteral("😀")) << -1 << QStringLiteral("😀")
-            << (twenty.left(19) + QStringLiteral("😀")) << "0";
+        {
+            WordsLimitCase row;
+            row.initial = twenty;
+            row.cursor = -1;
+            row.typed = "X";
+            row.expected = twenty;
+            row.left = "0";
+            QTest::newRow("typing past 20 at the end") << row;
+        }
+        // The typed characters go again.
+        {
+            WordsLimitCase row;
+            row.initial = twenty;
+            row.cursor = 5;
+            row.typed = "AB";
+            row.expected = twenty;
+            row.left = "0";
+            QTest::newRow("typing past 20 in the middle") << row;
+        }
+        {
+            WordsLimitCase row;
+            row.initial = QStringLiteral("你好");
+            row.cursor = -1;
+            row.typed = "!";
+            row.expected = QStringLiteral("你好!");
+            row.left = "17";
+            QTest::newRow("under the limit") << row;
+        }
+        {
+            WordsLimitCase row;
+            row.initial = QStringLiteral("😀😀😀");
+            row.cursor = -1;
+            row.typed = "a";
+            row.expected = QStringLiteral("😀😀😀a");
+            row.left = "16";
+            QTest::newRow("emoji count once") << row;
+        }
+        {
+            WordsLimitCase row;
+            row.initial = (twenty.left(19) + QStringLiteral("😀"));
+            row.cursor = -1;
+            row.typed = QStringLiteral("😀");
+            row.expected = (twenty.left(19) + QStringLiteral("😀"));
+            row.left = "0";
+            QTest::newRow("emoji are never split") << row;
+        }
     }
 
     void wordsLimit()
     {
-        QFETCH(QString, initial);
-        QFETCH(int, cursor);
-        QFETCH(QString, typed);
-        QFETCH(QString, expected);
-        QFETCH(QString, left);
+        QFETCH(WordsLimitCase, row);
         CAddWordsAlertDlg dlg(QStringLiteral("n"), 10002, 1, QStringLiteral("g"), 1, QStringLiteral("个"), 1,
-                              initial);
+                              row.initial);
         auto* edit = dlg.findChild<QTextEdit*>(QStringLiteral("edit_words"));
         QTextCursor c = edit->textCursor();
-        c.setPosition(cursor < 0 ? edit->toPlainText().size() : cursor);
+        c.setPosition(row.cursor < 0 ? edit->toPlainText().size() : row.cursor);
         edit->setTextCursor(c);
-        edit->insertPlainText(typed);
-        QCOMPARE(edit->toPlainText(), expected);
+        edit->insertPlainText(row.typed);
+        QCOMPARE(edit->toPlainText(), row.expected);
         QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("lab_leftword"))->text(),
-                 QStringLiteral("你还可以输入%1个字!").arg(left));
+                 QStringLiteral("你还可以输入%1个字!").arg(row.left));
     }
 
     void longInitialWordsAreCutOnTheFirstChange()

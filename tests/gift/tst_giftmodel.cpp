@@ -79,7 +79,18 @@ protected:
     }
 };
 
+// One case of luckyLabel().
+struct LuckyLabelCase
+{
+    bool known = false;
+    bool component = false;
+    QSize size;
+    QColor colour;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(LuckyLabelCase)
 
 class TestGiftModel : public QObject
 {
@@ -450,30 +461,45 @@ private slots:
 
     void luckyLabel_data()
     {
-        QTest::addColumn<bool>("known");
-        QTest::addColumn<bool>("component");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<LuckyLabelCase>("row");
         // The special gift's picture is red, the built-in fallback orange.
-        QTest::newRow("special gift known") << true << true << QSize(24, 12) << QColor(230, 40, 60);
-        QTest::newRow("special gift unknown") << false << true << QSize(24, 12) << QColor(255, 140, 0);
-        QTest::newRow("no catalogue component") << true << false << QSize(24, 12) << QColor(255, 140, 0);
+        {
+            LuckyLabelCase row;
+            row.known = true;
+            row.component = true;
+            row.size = QSize(24, 12);
+            row.colour = QColor(230, 40, 60);
+            QTest::newRow("special gift known") << row;
+        }
+        {
+            LuckyLabelCase row;
+            row.known = false;
+            row.component = true;
+            row.size = QSize(24, 12);
+            row.colour = QColor(255, 140, 0);
+            QTest::newRow("special gift unknown") << row;
+        }
+        {
+            LuckyLabelCase row;
+            row.known = true;
+            row.component = false;
+            row.size = QSize(24, 12);
+            row.colour = QColor(255, 140, 0);
+            QTest::newRow("no catalogue component") << row;
+        }
     }
 
     void luckyLabel()
     {
-        QFETCH(bool, known);
-        QFETCH(bool, component);
-        QFETCH(QSize, size);
-        QFETCH(QColor, colour);
+        QFETCH(LuckyLabelCase, row);
         giftfixture::WorkingDir cwd(giftfixture::SampleInstallDir());
-        giftfixture::SetSpecials(*m_host, true, known);
-        if (!component)
+        giftfixture::SetSpecials(*m_host, true, row.known);
+        if (!row.component)
             QVERIFY(m_host->RemoveComponent("IPropData"));
         Fill({1});
         const QPixmap label = m_model->index(0).data(GiftListViewModel::LabelRole).value<QPixmap>();
-        QCOMPARE(label.size(), size);
-        QCOMPARE(label.toImage().pixelColor(6, 6), colour);
+        QCOMPARE(label.size(), row.size);
+        QCOMPARE(label.toImage().pixelColor(6, 6), row.colour);
     }
 
     void luckyLabelStaysForTheItemsLifetime()

@@ -29,7 +29,20 @@ QString Span(const QString& color, const QString& text)
         .arg(color, text);
 }
 
+// One case of tipsAndSizes(); a field a row does not set keeps the value below.
+struct PreviewCase
+{
+    QString tip;
+    QString description;
+    bool tip1Shown = false;
+    QString tip1;
+    QString tip2;
+    int height = 0;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(PreviewCase)
 
 class TestGiftPreview : public QObject
 {
@@ -69,63 +82,128 @@ private slots:
 
     void tipsAndSizes_data()
     {
-        QTest::addColumn<QString>("tip");
-        QTest::addColumn<QString>("description");
-        QTest::addColumn<bool>("tip1Shown");
-        QTest::addColumn<QString>("tip1");
-        QTest::addColumn<QString>("tip2");
-        QTest::addColumn<int>("height");
+        QTest::addColumn<PreviewCase>("row");
         const QString price = Span("555555", QStringLiteral("价格: 1万趣豆"));
-        QTest::newRow("no tip") << ""
-                                << "" << false << "" << price << 128;
-        QTest::newRow("first part only") << "限时"
-                                         << "" << true << "限时" << price << 146;
-        QTest::newRow("both parts") << "A#B"
-                                    << "" << true << "A" << Span("e82c14", "B") << 146;
-        QTest::newRow("second part only") << "#B"
-                                          << "" << false << "" << Span("e82c14", "B") << 128;
+        {
+            PreviewCase row;
+            row.tip = "";
+            row.tip2 = price;
+            row.height = 128;
+            QTest::newRow("no tip") << row;
+        }
+        {
+            PreviewCase row;
+            row.tip = "限时";
+            row.tip1Shown = true;
+            row.tip1 = "限时";
+            row.tip2 = price;
+            row.height = 146;
+            QTest::newRow("first part only") << row;
+        }
+        {
+            PreviewCase row;
+            row.tip = "A#B";
+            row.tip1Shown = true;
+            row.tip1 = "A";
+            row.tip2 = Span("e82c14", "B");
+            row.height = 146;
+            QTest::newRow("both parts") << row;
+        }
+        {
+            PreviewCase row;
+            row.tip = "#B";
+            row.tip2 = Span("e82c14", "B");
+            row.height = 128;
+            QTest::newRow("second part only") << row;
+        }
         // Only the first two parts count: what follows a second separator is not shown.
-        QTest::newRow("three parts") << "A#B#C"
-                                     << "" << true << "A" << Span("e82c14", "B") << 146;
-        QTest::newRow("four parts") << "A#B#C#D"
-                                    << "" << true << "A" << Span("e82c14", "B") << 146;
-        QTest::newRow("leading and trailing") << "#B#"
-                                              << "" << false << "" << Span("e82c14", "B") << 128;
+        {
+            PreviewCase row;
+            row.tip = "A#B#C";
+            row.tip1Shown = true;
+            row.tip1 = "A";
+            row.tip2 = Span("e82c14", "B");
+            row.height = 146;
+            QTest::newRow("three parts") << row;
+        }
+        {
+            PreviewCase row;
+            row.tip = "A#B#C#D";
+            row.tip1Shown = true;
+            row.tip1 = "A";
+            row.tip2 = Span("e82c14", "B");
+            row.height = 146;
+            QTest::newRow("four parts") << row;
+        }
+        {
+            PreviewCase row;
+            row.tip = "#B#";
+            row.tip2 = Span("e82c14", "B");
+            row.height = 128;
+            QTest::newRow("leading and trailing") << row;
+        }
         // An empty second part still stands in for the price.
-        QTest::newRow("trailing separator") << "A#"
-                                            << "" << true << "A" << Span("e82c14", "") << 146;
-        QTest::newRow("empty middle part") << "A##C"
-                                           << "" << true << "A" << Span("e82c14", "") << 146;
-        QTest::newRow("separator only") << "#"
-                                        << "" << false << "" << Span("e82c14", "") << 128;
-        QTest::newRow("separators only") << "##"
-                                         << "" << false << "" << Span("e82c14", "") << 128;
-        QTest::newRow("description wins") << "A#B"
-                                          << "很长的介绍" << true << "很长的介绍" << price << 158;
+        {
+            PreviewCase row;
+            row.tip = "A#";
+            row.tip1Shown = true;
+            row.tip1 = "A";
+            row.tip2 = Span("e82c14", "");
+            row.height = 146;
+            QTest::newRow("trailing separator") << row;
+        }
+        {
+            PreviewCase row;
+            row.tip = "A##C";
+            row.tip1Shown = true;
+            row.tip1 = "A";
+            row.tip2 = Span("e82c14", "");
+            row.height = 146;
+            QTest::newRow("empty middle part") << row;
+        }
+        {
+            PreviewCase row;
+            row.tip = "#";
+            row.tip2 = Span("e82c14", "");
+            row.height = 128;
+            QTest::newRow("separator only") << row;
+        }
+        {
+            PreviewCase row;
+            row.tip = "##";
+            row.tip2 = Span("e82c14", "");
+            row.height = 128;
+            QTest::newRow("separators only") << row;
+        }
+        {
+            PreviewCase row;
+            row.tip = "A#B";
+            row.description = "很长的介绍";
+            row.tip1Shown = true;
+            row.tip1 = "很长的介绍";
+            row.tip2 = price;
+            row.height = 158;
+            QTest::newRow("description wins") << row;
+        }
     }
 
     void tipsAndSizes()
     {
-        QFETCH(QString, tip);
-        QFETCH(QString, description);
-        QFETCH(bool, tip1Shown);
-        QFETCH(QString, tip1);
-        QFETCH(QString, tip2);
-        QFETCH(int, height);
-        m_host->SetCommonGifts({Gift(1001, 10000, tip, description)});
+        QFETCH(PreviewCase, row);
+        m_host->SetCommonGifts({Gift(1001, 10000, row.tip, row.description)});
         QWidget dialog;
         CGiftPreview preview(&dialog);
         preview.ShowGift(1001, QPoint(300, 400));
         auto* label1 = preview.findChild<QLabel*>(QStringLiteral("GiftPanel_Tip1"));
-        QCOMPARE(!label1->isHidden(), tip1Shown);
-        if (tip1Shown)
-            QCOMPARE(label1->text(), tip1);
-        QCOMPARE(preview.findChild<QLabel*>(QStringLiteral("lbTip2"))->text(), tip2);
+        QCOMPARE(!label1->isHidden(), row.tip1Shown);
+        if (row.tip1Shown)
+            QCOMPARE(label1->text(), row.tip1);
+        QCOMPARE(preview.findChild<QLabel*>(QStringLiteral("lbTip2"))->text(), row.tip2);
         QCOMPARE(preview.findChild<QLabel*>(QStringLiteral("lbName"))->text(),
                  Span("333333", QStringLiteral("玫瑰")));
-        QCOMPARE(preview.size(), QSize(110, height));
+        QCOMPARE(preview.size(), QSize(110, row.height));
         // On top of the cell, centred 22 pixels right of its left edge.
-        QCOMPARE(preview.pos(), QPoint(300 + 22 - 55, 400 - height));
+        QCOMPARE(preview.pos(), QPoint(300 + 22 - 55, 400 - row.height));
         QVERIFY(preview.isVisible());
     }
 

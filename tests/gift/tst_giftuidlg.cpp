@@ -87,7 +87,23 @@ GiftListView* CurrentGrid(QWidget* container)
 
 const QString kNotEnoughStart = QStringLiteral("<p>&nbsp;<img src=':/ico/warning.png'/>");
 
+// One case of send(); a field a row does not set keeps the value below.
+struct SendCase
+{
+    int viewType = 0; // a GiftViewType
+    Setup setup = [](hostsim::HostSim&) {};
+    unsigned dst = 0;
+    int propId = 0;
+    int propNum = 0;
+    int answer = int(NoDialog); // how the dialogs are answered
+    QString dialogText;         // what the first dialog said ("" when none)
+    QVariantList emitted;       // SigSendGift arguments, empty when nothing
+    int mallCalls = 0;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(SendCase)
 
 class TestGiftUIDlg : public QObject
 {
@@ -113,126 +129,277 @@ private slots:
 
     void send_data()
     {
-        QTest::addColumn<int>("viewType");
-        QTest::addColumn<Setup>("setup");
-        QTest::addColumn<unsigned>("dst");
-        QTest::addColumn<int>("propId");
-        QTest::addColumn<int>("propNum");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("dialogText");   // what the first dialog said ("" when none)
-        QTest::addColumn<QVariantList>("emitted"); // SigSendGift arguments, empty when nothing
-        QTest::addColumn<int>("mallCalls");
-        const Setup none = [](hostsim::HostSim&) {};
+        QTest::addColumn<SendCase>("row");
         const QString choose = QStringLiteral("请选择赠送的礼物"), count = QStringLiteral("请输入正确的数量");
         auto sent = [](unsigned to, int id, int n, bool marquee) { return QVariantList{to, id, n, marquee}; };
 
-        QTest::newRow("input locked: nothing at all")
-            << 0 << Setup([](hostsim::HostSim& h) { h.SetSendLocked(true); }) << 10002u << 0 << 1
-            << int(NoDialog) << "" << QVariantList() << 0;
-        QTest::newRow("no gift") << 0 << none << 10002u << 0 << 1 << int(MsgBoxOk) << choose << QVariantList()
-                                 << 0;
-        QTest::newRow("count 0") << 0 << none << 10002u << 1001 << 0 << int(MsgBoxOk) << count
-                                 << QVariantList() << 0;
-        QTest::newRow("count 1315") << 0 << none << 10002u << 1001 << 1315 << int(MsgBoxOk) << count
-                                    << QVariantList() << 0;
-        QTest::newRow("count negative")
-            << 0 << none << 10002u << 1001 << -5 << int(MsgBoxOk) << count << QVariantList() << 0;
-        QTest::newRow("count 1314") << 0 << none << 10002u << 1001 << 1314 << int(NoDialog) << ""
-                                    << sent(10002, 1001, 1314, false) << 0;
-        QTest::newRow("no catalogue: silent")
-            << 0 << Setup([](hostsim::HostSim& h) { h.RemoveComponent("IPropData"); }) << 10002u << 1001 << 1
-            << int(NoDialog) << "" << QVariantList() << 0;
-        QTest::newRow("no recipient") << 0 << none << 0u << 1001 << 1 << int(MsgBoxOk)
-                                      << QStringLiteral("请选择要赠送的好友") << QVariantList() << 0;
-        QTest::newRow("unknown gift sends at price 0")
-            << 0 << none << 10002u << 7777 << 1 << int(NoDialog) << "" << sent(10002, 7777, 1, false) << 0;
-        QTest::newRow("499999 without confirmation")
-            << 0 << none << 10002u << 1004 << 1 << int(NoDialog) << "" << sent(10002, 1004, 1, false) << 0;
+        {
+            SendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.SetSendLocked(true); });
+            row.dst = 10002u;
+            row.propId = 0;
+            row.propNum = 1;
+            QTest::newRow("input locked: nothing at all") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 10002u;
+            row.propId = 0;
+            row.propNum = 1;
+            row.answer = int(MsgBoxOk);
+            row.dialogText = choose;
+            QTest::newRow("no gift") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 10002u;
+            row.propId = 1001;
+            row.propNum = 0;
+            row.answer = int(MsgBoxOk);
+            row.dialogText = count;
+            QTest::newRow("count 0") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 10002u;
+            row.propId = 1001;
+            row.propNum = 1315;
+            row.answer = int(MsgBoxOk);
+            row.dialogText = count;
+            QTest::newRow("count 1315") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 10002u;
+            row.propId = 1001;
+            row.propNum = -5;
+            row.answer = int(MsgBoxOk);
+            row.dialogText = count;
+            QTest::newRow("count negative") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 10002u;
+            row.propId = 1001;
+            row.propNum = 1314;
+            row.emitted = sent(10002, 1001, 1314, false);
+            QTest::newRow("count 1314") << row;
+        }
+        {
+            SendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.RemoveComponent("IPropData"); });
+            row.dst = 10002u;
+            row.propId = 1001;
+            row.propNum = 1;
+            QTest::newRow("no catalogue: silent") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 0u;
+            row.propId = 1001;
+            row.propNum = 1;
+            row.answer = int(MsgBoxOk);
+            row.dialogText = QStringLiteral("请选择要赠送的好友");
+            QTest::newRow("no recipient") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 10002u;
+            row.propId = 7777;
+            row.propNum = 1;
+            row.emitted = sent(10002, 7777, 1, false);
+            QTest::newRow("unknown gift sends at price 0") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 10002u;
+            row.propId = 1004;
+            row.propNum = 1;
+            row.emitted = sent(10002, 1004, 1, false);
+            QTest::newRow("499999 without confirmation") << row;
+        }
         const QString castle = QStringLiteral("您确定要赠送给：[小明(10002)]1座城堡吗？您将花费500000个趣豆");
-        QTest::newRow("500000 cancelled")
-            << 0 << none << 10002u << 1002 << 1 << int(ConfirmCancel) << castle << QVariantList() << 0;
-        QTest::newRow("500000 closed")
-            << 0 << none << 10002u << 1002 << 1 << int(ConfirmClose) << castle << QVariantList() << 0;
-        QTest::newRow("500000 confirmed") << 0 << none << 10002u << 1002 << 1 << int(ConfirmYes) << castle
-                                          << sent(10002, 1002, 1, false) << 0;
-        QTest::newRow("500000 with marquee") << 0 << none << 10002u << 1002 << 1 << int(ConfirmMarquee)
-                                             << castle << sent(10002, 1002, 1, true) << 0;
-        QTest::newRow("private chat never confirms")
-            << 1 << none << 10002u << 1002 << 20 << int(NoDialog) << "" << sent(10002, 1002, 20, false) << 0;
-        QTest::newRow("private chat balance short")
-            << 1 << Setup([](hostsim::HostSim& h) { h.SetImBeanBalance(99); }) << 10002u << 1001 << 1
-            << int(CloseBox) << kNotEnoughStart << QVariantList() << 0;
-        QTest::newRow("flash for everyone")
-            << 0 << none << 0u << 5001 << 3 << int(NoDialog) << "" << sent(0, 5001, 3, true) << 0;
-        QTest::newRow("flash for everyone, balance short")
-            << 0 << Setup([](hostsim::HostSim& h) { h.SetBeanBalance(2999); }) << 0u << 5001 << 3
-            << int(CloseBox) << kNotEnoughStart << QVariantList() << 0;
-        QTest::newRow("flash with recipient")
-            << 0 << none << 10002u << 5002 << 2 << int(NoDialog) << "" << sent(10002, 5002, 2, false) << 0;
-        QTest::newRow("recipient left")
-            << 0 << none << 10009u << 1001 << 1 << int(MsgBoxOk)
-            << QStringLiteral("您要赠与礼物的好友已经离开，请重新选择") << QVariantList() << 0;
-        QTest::newRow("point-to-point room looks in its own list")
-            << 0 << Setup([](hostsim::HostSim& h) { h.SetRoomType(2); }) << 10002u << 1001 << 1
-            << int(MsgBoxOk) << QStringLiteral("您要赠与礼物的好友已经离开，请重新选择") << QVariantList()
-            << 0;
-        QTest::newRow("one bean short, recharge")
-            << 0 << Setup([](hostsim::HostSim& h) { h.SetBeanBalance(99); }) << 10002u << 1001 << 1
-            << int(Recharge) << kNotEnoughStart << QVariantList() << 1;
-        QTest::newRow("one bean short, closed")
-            << 0 << Setup([](hostsim::HostSim& h) { h.SetBeanBalance(99); }) << 10002u << 1001 << 1
-            << int(CloseBox) << kNotEnoughStart << QVariantList() << 0;
-        QTest::newRow("total beyond 32 bits is refused, not wrapped")
-            << 0 << Setup([](hostsim::HostSim& h) { h.SetBeanBalance(4294967295u); }) << 10002u << 1003
-            << 1314 << int(CloseBox) << kNotEnoughStart << QVariantList() << 0;
-        QTest::newRow("hostile nickname stays text")
-            << 0 << Setup([](hostsim::HostSim& h) {
-                   h.SetUser(hostsim::SimUser(10002, QStringLiteral("<b></b><!--%6")));
-               })
-            << 10002u << 1002 << 1 << int(ConfirmYes)
-            << QStringLiteral("您确定要赠送给：[<b></b><!--%6(10002)]1座城堡吗？您将花费500000个趣豆")
-            << sent(10002, 1002, 1, false) << 0;
+        {
+            SendCase row;
+            row.dst = 10002u;
+            row.propId = 1002;
+            row.propNum = 1;
+            row.answer = int(ConfirmCancel);
+            row.dialogText = castle;
+            QTest::newRow("500000 cancelled") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 10002u;
+            row.propId = 1002;
+            row.propNum = 1;
+            row.answer = int(ConfirmClose);
+            row.dialogText = castle;
+            QTest::newRow("500000 closed") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 10002u;
+            row.propId = 1002;
+            row.propNum = 1;
+            row.answer = int(ConfirmYes);
+            row.dialogText = castle;
+            row.emitted = sent(10002, 1002, 1, false);
+            QTest::newRow("500000 confirmed") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 10002u;
+            row.propId = 1002;
+            row.propNum = 1;
+            row.answer = int(ConfirmMarquee);
+            row.dialogText = castle;
+            row.emitted = sent(10002, 1002, 1, true);
+            QTest::newRow("500000 with marquee") << row;
+        }
+        {
+            SendCase row;
+            row.viewType = 1;
+            row.dst = 10002u;
+            row.propId = 1002;
+            row.propNum = 20;
+            row.emitted = sent(10002, 1002, 20, false);
+            QTest::newRow("private chat never confirms") << row;
+        }
+        {
+            SendCase row;
+            row.viewType = 1;
+            row.setup = Setup([](hostsim::HostSim& h) { h.SetImBeanBalance(99); });
+            row.dst = 10002u;
+            row.propId = 1001;
+            row.propNum = 1;
+            row.answer = int(CloseBox);
+            row.dialogText = kNotEnoughStart;
+            QTest::newRow("private chat balance short") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 0u;
+            row.propId = 5001;
+            row.propNum = 3;
+            row.emitted = sent(0, 5001, 3, true);
+            QTest::newRow("flash for everyone") << row;
+        }
+        {
+            SendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.SetBeanBalance(2999); });
+            row.dst = 0u;
+            row.propId = 5001;
+            row.propNum = 3;
+            row.answer = int(CloseBox);
+            row.dialogText = kNotEnoughStart;
+            QTest::newRow("flash for everyone, balance short") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 10002u;
+            row.propId = 5002;
+            row.propNum = 2;
+            row.emitted = sent(10002, 5002, 2, false);
+            QTest::newRow("flash with recipient") << row;
+        }
+        {
+            SendCase row;
+            row.dst = 10009u;
+            row.propId = 1001;
+            row.propNum = 1;
+            row.answer = int(MsgBoxOk);
+            row.dialogText = QStringLiteral("您要赠与礼物的好友已经离开，请重新选择");
+            QTest::newRow("recipient left") << row;
+        }
+        {
+            SendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.SetRoomType(2); });
+            row.dst = 10002u;
+            row.propId = 1001;
+            row.propNum = 1;
+            row.answer = int(MsgBoxOk);
+            row.dialogText = QStringLiteral("您要赠与礼物的好友已经离开，请重新选择");
+            QTest::newRow("point-to-point room looks in its own list") << row;
+        }
+        {
+            SendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.SetBeanBalance(99); });
+            row.dst = 10002u;
+            row.propId = 1001;
+            row.propNum = 1;
+            row.answer = int(Recharge);
+            row.dialogText = kNotEnoughStart;
+            row.mallCalls = 1;
+            QTest::newRow("one bean short, recharge") << row;
+        }
+        {
+            SendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.SetBeanBalance(99); });
+            row.dst = 10002u;
+            row.propId = 1001;
+            row.propNum = 1;
+            row.answer = int(CloseBox);
+            row.dialogText = kNotEnoughStart;
+            QTest::newRow("one bean short, closed") << row;
+        }
+        {
+            SendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.SetBeanBalance(4294967295u); });
+            row.dst = 10002u;
+            row.propId = 1003;
+            row.propNum = 1314;
+            row.answer = int(CloseBox);
+            row.dialogText = kNotEnoughStart;
+            QTest::newRow("total beyond 32 bits is refused, not wrapped") << row;
+        }
+        {
+            SendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) {
+                h.SetUser(hostsim::SimUser(10002, QStringLiteral("<b></b><!--%6")));
+            });
+            row.dst = 10002u;
+            row.propId = 1002;
+            row.propNum = 1;
+            row.answer = int(ConfirmYes);
+            row.dialogText =
+                QStringLiteral("您确定要赠送给：[<b></b><!--%6(10002)]1座城堡吗？您将花费500000个趣豆");
+            row.emitted = sent(10002, 1002, 1, false);
+            QTest::newRow("hostile nickname stays text") << row;
+        }
     }
 
     void send()
     {
-        QFETCH(int, viewType);
-        QFETCH(Setup, setup);
-        QFETCH(unsigned, dst);
-        QFETCH(int, propId);
-        QFETCH(int, propNum);
-        QFETCH(int, answer);
-        QFETCH(QString, dialogText);
-        QFETCH(QVariantList, emitted);
-        QFETCH(int, mallCalls);
+        QFETCH(SendCase, row);
 
         CGiftUIDlg dialog;
-        dialog.Initialize(static_cast<GiftViewType>(viewType));
-        setup(*m_host);
+        dialog.Initialize(static_cast<GiftViewType>(row.viewType));
+        row.setup(*m_host);
         QSignalSpy spy(&dialog, &CGiftUIDlg::SigSendGift);
         ModalHelper modal;
-        Queue(modal, static_cast<Answer>(answer));
+        Queue(modal, static_cast<Answer>(row.answer));
         m_host->ClearCalls();
 
-        dialog.OnSendClicked(dst, propId, propNum);
+        dialog.OnSendClicked(row.dst, row.propId, row.propNum);
 
         QVERIFY2(modal.Failures().isEmpty(), qPrintable(modal.Failures().join("; ")));
         QCOMPARE(modal.Pending(), 0);
-        QCOMPARE(modal.Dialogs().size(), answer == NoDialog ? 0 : 1);
-        if (answer != NoDialog) {
-            if (dialogText == kNotEnoughStart)
+        QCOMPARE(modal.Dialogs().size(), row.answer == NoDialog ? 0 : 1);
+        if (row.answer != NoDialog) {
+            if (row.dialogText == kNotEnoughStart)
                 QVERIFY(modal.Dialogs().at(0).text.startsWith(kNotEnoughStart));
             else
-                QCOMPARE(modal.Dialogs().at(0).text, dialogText);
+                QCOMPARE(modal.Dialogs().at(0).text, row.dialogText);
         }
-        QCOMPARE(spy.count(), emitted.isEmpty() ? 0 : 1);
-        if (!emitted.isEmpty()) {
-            QCOMPARE(spy.at(0).at(0).toUInt(), emitted.at(0).toUInt());
-            QCOMPARE(spy.at(0).at(1).toInt(), emitted.at(1).toInt());
-            QCOMPARE(spy.at(0).at(2).toInt(), emitted.at(2).toInt());
-            QCOMPARE(spy.at(0).at(3).toBool(), emitted.at(3).toBool());
+        QCOMPARE(spy.count(), row.emitted.isEmpty() ? 0 : 1);
+        if (!row.emitted.isEmpty()) {
+            QCOMPARE(spy.at(0).at(0).toUInt(), row.emitted.at(0).toUInt());
+            QCOMPARE(spy.at(0).at(1).toInt(), row.emitted.at(1).toInt());
+            QCOMPARE(spy.at(0).at(2).toInt(), row.emitted.at(2).toInt());
+            QCOMPARE(spy.at(0).at(3).toBool(), row.emitted.at(3).toBool());
         }
-        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropMallView.OpenMallView(0, null)")), mallCalls);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IPropMallView.OpenMallView(0, null)")), row.mallCalls);
     }
 
     void privateChatChecksTheOtherBalance()

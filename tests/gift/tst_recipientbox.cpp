@@ -26,7 +26,19 @@ QString Current(const CUserCombox& box)
     return combo ? combo->currentText() : QString();
 }
 
+// One case of currentTargetNotice(); a field a row does not set keeps the value below.
+struct TargetNoticeCase
+{
+    int type = 0;
+    unsigned uin = 0;
+    bool cloaked = false;
+    bool loginMissing = false;
+    QStringList expected;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(TargetNoticeCase)
 
 class TestRecipientBox : public QObject
 {
@@ -104,42 +116,81 @@ private slots:
 
     void currentTargetNotice_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<unsigned>("uin");
-        QTest::addColumn<bool>("cloaked");
-        QTest::addColumn<bool>("loginMissing");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("type 1 takes another user")
-            << 1 << 10002u << false << false << QStringList{"10002:小明"};
-        QTest::newRow("type 1 takes oneself") << 1 << 10001u << false << false << QStringList{"10001:我"};
-        QTest::newRow("type 0 skips oneself") << 0 << 10001u << false << false << QStringList{"0:所有人"};
-        QTest::newRow("type 0 takes oneself cloaked")
-            << 0 << 10001u << true << false << QStringList{"0:所有人", "10001:神秘人"};
-        QTest::newRow("type 0 needs the login component")
-            << 0 << 10002u << false << true << QStringList{"0:所有人"};
-        QTest::newRow("type 1 without login component")
-            << 1 << 10002u << false << true << QStringList{"10002:小明"};
-        QTest::newRow("cloaked user shows as anonymous")
-            << 1 << 10003u << true << false << QStringList{"10003:神秘人"};
-        QTest::newRow("uin 0 is ignored") << 1 << 0u << false << false << QStringList{};
+        QTest::addColumn<TargetNoticeCase>("row");
+        {
+            TargetNoticeCase row;
+            row.type = 1;
+            row.uin = 10002u;
+            row.expected = QStringList{"10002:小明"};
+            QTest::newRow("type 1 takes another user") << row;
+        }
+        {
+            TargetNoticeCase row;
+            row.type = 1;
+            row.uin = 10001u;
+            row.expected = QStringList{"10001:我"};
+            QTest::newRow("type 1 takes oneself") << row;
+        }
+        {
+            TargetNoticeCase row;
+            row.type = 0;
+            row.uin = 10001u;
+            row.expected = QStringList{"0:所有人"};
+            QTest::newRow("type 0 skips oneself") << row;
+        }
+        {
+            TargetNoticeCase row;
+            row.type = 0;
+            row.uin = 10001u;
+            row.cloaked = true;
+            row.expected = QStringList{"0:所有人", "10001:神秘人"};
+            QTest::newRow("type 0 takes oneself cloaked") << row;
+        }
+        {
+            TargetNoticeCase row;
+            row.type = 0;
+            row.uin = 10002u;
+            row.loginMissing = true;
+            row.expected = QStringList{"0:所有人"};
+            QTest::newRow("type 0 needs the login component") << row;
+        }
+        {
+            TargetNoticeCase row;
+            row.type = 1;
+            row.uin = 10002u;
+            row.loginMissing = true;
+            row.expected = QStringList{"10002:小明"};
+            QTest::newRow("type 1 without login component") << row;
+        }
+        {
+            TargetNoticeCase row;
+            row.type = 1;
+            row.uin = 10003u;
+            row.cloaked = true;
+            row.expected = QStringList{"10003:神秘人"};
+            QTest::newRow("cloaked user shows as anonymous") << row;
+        }
+        {
+            TargetNoticeCase row;
+            row.type = 1;
+            row.uin = 0u;
+            row.expected = QStringList{};
+            QTest::newRow("uin 0 is ignored") << row;
+        }
     }
 
     void currentTargetNotice()
     {
-        QFETCH(int, type);
-        QFETCH(unsigned, uin);
-        QFETCH(bool, cloaked);
-        QFETCH(bool, loginMissing);
-        QFETCH(QStringList, expected);
-        CUserCombox box(static_cast<UserBoxType>(type));
-        m_host->SetCloaked(uin, cloaked);
-        if (loginMissing)
+        QFETCH(TargetNoticeCase, row);
+        CUserCombox box(static_cast<UserBoxType>(row.type));
+        m_host->SetCloaked(row.uin, row.cloaked);
+        if (row.loginMissing)
             m_host->RemoveComponent("IRoomLoginManager");
-        const QString nick = uin == 10001   ? QStringLiteral("我")
-                             : uin == 10002 ? QStringLiteral("小明")
-                                            : QStringLiteral("小红");
-        QVERIFY(m_host->SendCurrentUserChanged(uin, nick));
-        QCOMPARE(Entries(box), expected);
+        const QString nick = row.uin == 10001   ? QStringLiteral("我")
+                             : row.uin == 10002 ? QStringLiteral("小明")
+                                                : QStringLiteral("小红");
+        QVERIFY(m_host->SendCurrentUserChanged(row.uin, nick));
+        QCOMPARE(Entries(box), row.expected);
     }
 
     void userLeavingRemovesHimAndResetsTheChoice()

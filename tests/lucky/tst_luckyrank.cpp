@@ -74,7 +74,19 @@ QString StatusLine(QWidget& widget)
     return QString();
 }
 
+// One case of myScoreMergesIntoTheList(); a field a row does not set keeps the value below.
+struct MyScoreCase
+{
+    QString before; // uin:score:percent
+    bool componentPresent = false;
+    unsigned score = 0;
+    QString after;
+    int asks = 0; // GetMyContantInfo calls made by SetMyScore
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(MyScoreCase)
 
 class TestLuckyRank : public QObject
 {
@@ -186,65 +198,120 @@ private slots:
 
     void myScoreMergesIntoTheList_data()
     {
-        QTest::addColumn<QString>("before"); // uin:score:percent
-        QTest::addColumn<bool>("componentPresent");
-        QTest::addColumn<unsigned>("score");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<int>("asks"); // GetMyContantInfo calls made by SetMyScore
+        QTest::addColumn<MyScoreCase>("row");
 
         const QString ten = QStringLiteral("1:1000 2:900 3:800 4:700 5:600 6:500 7:400 8:300 9:200 10:100");
         // Total after inserting 550 and dropping 100: 5950.
-        QTest::newRow("inserted into a full 10, the tenth drops out")
-            << ten << true << 550u
-            << QStringLiteral(
-                   "1:1000:16 2:900:15 3:800:13 4:700:11 5:600:10 10001:550:9 6:500:8 7:400:6 8:300:5 "
-                   "9:200:3")
-            << 1;
-        QTest::newRow("found after the insertion point: re-sorted")
-            << QStringLiteral("1:900 2:800 10001:300 3:200") << true << 850u
-            << QStringLiteral("1:900:32 10001:850:30 2:800:29 3:200:7") << 0;
-        QTest::newRow("found first: updated in place, not re-sorted")
-            << QStringLiteral("10001:500 1:400") << true << 100u << QStringLiteral("10001:100:20 1:400:80")
-            << 0;
-        QTest::newRow("found further down, nobody lower above: stays")
-            << QStringLiteral("1:900 10001:300 2:100") << true << 600u
-            << QStringLiteral("1:900:56 10001:600:37 2:100:6") << 0;
-        QTest::newRow("lower than all: unchanged, shares recomputed")
-            << QStringLiteral("1:900:1 2:800:1") << true << 100u << QStringLiteral("1:900:52 2:800:47") << 0;
-        QTest::newRow("empty list") << QString() << true << 500u << QString() << 0;
-        QTest::newRow("component missing: nothing inserted, shares kept")
-            << QStringLiteral("1:900:7 2:100:3") << false << 500u << QStringLiteral("1:900:7 2:100:3") << 0;
-        QTest::newRow("three times 1")
-            << QStringLiteral("1:1 2:1 3:1") << true << 0u << QStringLiteral("1:1:33 2:1:33 3:1:33") << 0;
-        QTest::newRow("all zero") << QStringLiteral("1:0:50 2:0:50") << true << 0u
-                                  << QStringLiteral("1:0:0 2:0:0") << 0;
-        QTest::newRow("two of 3,000,000,000") << QStringLiteral("1:3000000000 2:3000000000") << true << 0u
-                                              << QStringLiteral("1:3000000000:50 2:3000000000:50") << 0;
-        QTest::newRow("29 of 50 is 58 %")
-            << QStringLiteral("1:29 2:21") << true << 0u << QStringLiteral("1:29:58 2:21:42") << 0;
+        {
+            MyScoreCase row;
+            row.before = ten;
+            row.componentPresent = true;
+            row.score = 550u;
+            row.after = QStringLiteral(
+                "1:1000:16 2:900:15 3:800:13 4:700:11 5:600:10 10001:550:9 6:500:8 7:400:6 8:300:5 "
+                "9:200:3");
+            row.asks = 1;
+            QTest::newRow("inserted into a full 10, the tenth drops out") << row;
+        }
+        {
+            MyScoreCase row;
+            row.before = QStringLiteral("1:900 2:800 10001:300 3:200");
+            row.componentPresent = true;
+            row.score = 850u;
+            row.after = QStringLiteral("1:900:32 10001:850:30 2:800:29 3:200:7");
+            QTest::newRow("found after the insertion point: re-sorted") << row;
+        }
+        {
+            MyScoreCase row;
+            row.before = QStringLiteral("10001:500 1:400");
+            row.componentPresent = true;
+            row.score = 100u;
+            row.after = QStringLiteral("10001:100:20 1:400:80");
+            QTest::newRow("found first: updated in place, not re-sorted") << row;
+        }
+        {
+            MyScoreCase row;
+            row.before = QStringLiteral("1:900 10001:300 2:100");
+            row.componentPresent = true;
+            row.score = 600u;
+            row.after = QStringLiteral("1:900:56 10001:600:37 2:100:6");
+            QTest::newRow("found further down, nobody lower above: stays") << row;
+        }
+        {
+            MyScoreCase row;
+            row.before = QStringLiteral("1:900:1 2:800:1");
+            row.componentPresent = true;
+            row.score = 100u;
+            row.after = QStringLiteral("1:900:52 2:800:47");
+            QTest::newRow("lower than all: unchanged, shares recomputed") << row;
+        }
+        {
+            MyScoreCase row;
+            row.before = QString();
+            row.componentPresent = true;
+            row.score = 500u;
+            row.after = QString();
+            QTest::newRow("empty list") << row;
+        }
+        {
+            MyScoreCase row;
+            row.before = QStringLiteral("1:900:7 2:100:3");
+            row.componentPresent = false;
+            row.score = 500u;
+            row.after = QStringLiteral("1:900:7 2:100:3");
+            QTest::newRow("component missing: nothing inserted, shares kept") << row;
+        }
+        {
+            MyScoreCase row;
+            row.before = QStringLiteral("1:1 2:1 3:1");
+            row.componentPresent = true;
+            row.score = 0u;
+            row.after = QStringLiteral("1:1:33 2:1:33 3:1:33");
+            QTest::newRow("three times 1") << row;
+        }
+        {
+            MyScoreCase row;
+            row.before = QStringLiteral("1:0:50 2:0:50");
+            row.componentPresent = true;
+            row.score = 0u;
+            row.after = QStringLiteral("1:0:0 2:0:0");
+            QTest::newRow("all zero") << row;
+        }
+        {
+            MyScoreCase row;
+            row.before = QStringLiteral("1:3000000000 2:3000000000");
+            row.componentPresent = true;
+            row.score = 0u;
+            row.after = QStringLiteral("1:3000000000:50 2:3000000000:50");
+            QTest::newRow("two of 3,000,000,000") << row;
+        }
+        {
+            MyScoreCase row;
+            row.before = QStringLiteral("1:29 2:21");
+            row.componentPresent = true;
+            row.score = 0u;
+            row.after = QStringLiteral("1:29:58 2:21:42");
+            QTest::newRow("29 of 50 is 58 %") << row;
+        }
     }
 
     void myScoreMergesIntoTheList()
     {
-        QFETCH(QString, before);
-        QFETCH(bool, componentPresent);
-        QFETCH(unsigned, score);
-        QFETCH(QString, after);
-        QFETCH(int, asks);
+        QFETCH(MyScoreCase, row);
 
         CLuckyGiftDlg dlg;
-        RankList list = Parse(before);
+        RankList list = Parse(row.before);
         dlg.SetRanking(list);
-        if (!componentPresent)
+        if (!row.componentPresent)
             QVERIFY(Host().RemoveComponent("IMyContantInfo"));
         Host().ClearCalls();
 
-        dlg.SetMyScore(score);
-        QCOMPARE(dlg.MyScore(), score);
-        QCOMPARE(Format(dlg.Ranking()), after);
-        QCOMPARE(Host().CountCalls(kAsk), asks);
+        dlg.SetMyScore(row.score);
+        QCOMPARE(dlg.MyScore(), row.score);
+        QCOMPARE(Format(dlg.Ranking()), row.after);
+        QCOMPARE(Host().CountCalls(kAsk), row.asks);
         for (const auto& entry : dlg.Ranking())
-            if (entry.uin == kMe && asks > 0)
+            if (entry.uin == kMe && row.asks > 0)
                 QCOMPARE(commonui::DecodeLocal8Bit(entry.nick), kMyNick);
     }
 

@@ -53,7 +53,33 @@ struct WordsSeen
     QString words;
 };
 
+// One case of sendThroughTheWordsDialog().
+struct WordsSendCase
+{
+    int giftId = 0;
+    QString count;
+    bool marquee = false;
+    QString recipient; // the words dialog's labels
+    QString value;
+    QString words; // offered, and sent as they are
+};
+
+// One case of send(); a field a row does not set keeps the value below.
+struct LuxurySendCase
+{
+    Setup setup = [](hostsim::HostSim&) {};
+    int giftId = 0;             // the current item's gift; -1: none
+    QString count;              // the count box's text
+    bool recipient = false;     // whether 10002 was chosen
+    QString told;               // the one message box; "" when none
+    bool balanceAsked = false;  // whether the host's balance was read
+    bool wordsExpected = false; // whether the words dialog opened
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(WordsSendCase)
+Q_DECLARE_METATYPE(LuxurySendCase)
 
 class TestLuxuryGiftUIDlg : public QObject
 {
@@ -359,81 +385,174 @@ private slots:
 
     void send_data()
     {
-        QTest::addColumn<Setup>("setup");
-        QTest::addColumn<int>("giftId");         // the current item's gift; -1: none
-        QTest::addColumn<QString>("count");      // the count box's text
-        QTest::addColumn<bool>("recipient");     // whether 10002 was chosen
-        QTest::addColumn<QString>("told");       // the one message box; "" when none
-        QTest::addColumn<bool>("balanceAsked");  // whether the host's balance was read
-        QTest::addColumn<bool>("wordsExpected"); // whether the words dialog opened
-        const Setup none = [](hostsim::HostSim&) {};
-
-        QTest::newRow("input locked: nothing at all")
-            << Setup([](hostsim::HostSim& h) { h.SetSendLocked(true); }) << 3001 << "1" << true << "" << false
-            << false;
-        QTest::newRow("no item") << none << -1 << "1" << true << kChooseGift << false << false;
-        QTest::newRow("gift id 0") << none << 0 << "1" << true << kChooseGift << false << false;
-        QTest::newRow("count 0") << none << 3001 << "0" << true << kValidCount << false << false;
-        QTest::newRow("count 1315") << none << 3001 << "1315" << true << kValidCount << false << false;
-        QTest::newRow("count negative") << none << 3001 << "-2" << true << kValidCount << false << false;
-        QTest::newRow("count not a number") << none << 3001 << "abc" << true << kValidCount << false << false;
-        QTest::newRow("no catalogue: silent")
-            << Setup([](hostsim::HostSim& h) { h.RemoveComponent("IPropData"); }) << 3001 << "1" << true << ""
-            << false << false;
-        QTest::newRow("no recipient, before any balance query")
-            << none << 3001 << "1" << false << kNoRecipient << false << false;
-        QTest::newRow("balance short") << Setup([](hostsim::HostSim& h) { h.SetBeanBalance(199999); }) << 3001
-                                       << "2" << true << kNotEnoughStart << true << false;
-        QTest::newRow("total wraps in 32 bits: never enough")
-            << none << 3500 << "1314" << true << kNotEnoughStart << false << false;
-        QTest::newRow("overflow 5000000 x 1000")
-            << none << 3999 << "1000" << true << kNotEnoughStart << false << false;
-        QTest::newRow("no room manager: silent")
-            << Setup([](hostsim::HostSim& h) { h.RemoveComponent("IRoomIOManager"); }) << 3001 << "1" << true
-            << "" << true << false;
-        QTest::newRow("no user list: silent")
-            << Setup([](hostsim::HostSim& h) { h.RemoveComponent("IUserListManager"); }) << 3001 << "1"
-            << true << "" << true << false;
-        QTest::newRow("recipient gone") << Setup([](hostsim::HostSim& h) { h.RemoveUser(10002); }) << 3001
-                                        << "1" << true << kRecipientLeft << true << false;
-        QTest::newRow("all checks pass") << none << 3001 << "2" << true << "" << true << true;
+        QTest::addColumn<LuxurySendCase>("row");
+        {
+            LuxurySendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.SetSendLocked(true); });
+            row.giftId = 3001;
+            row.count = "1";
+            row.recipient = true;
+            QTest::newRow("input locked: nothing at all") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.giftId = -1;
+            row.count = "1";
+            row.recipient = true;
+            row.told = kChooseGift;
+            QTest::newRow("no item") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.giftId = 0;
+            row.count = "1";
+            row.recipient = true;
+            row.told = kChooseGift;
+            QTest::newRow("gift id 0") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.giftId = 3001;
+            row.count = "0";
+            row.recipient = true;
+            row.told = kValidCount;
+            QTest::newRow("count 0") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.giftId = 3001;
+            row.count = "1315";
+            row.recipient = true;
+            row.told = kValidCount;
+            QTest::newRow("count 1315") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.giftId = 3001;
+            row.count = "-2";
+            row.recipient = true;
+            row.told = kValidCount;
+            QTest::newRow("count negative") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.giftId = 3001;
+            row.count = "abc";
+            row.recipient = true;
+            row.told = kValidCount;
+            QTest::newRow("count not a number") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.RemoveComponent("IPropData"); });
+            row.giftId = 3001;
+            row.count = "1";
+            row.recipient = true;
+            QTest::newRow("no catalogue: silent") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.giftId = 3001;
+            row.count = "1";
+            row.recipient = false;
+            row.told = kNoRecipient;
+            QTest::newRow("no recipient, before any balance query") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.SetBeanBalance(199999); });
+            row.giftId = 3001;
+            row.count = "2";
+            row.recipient = true;
+            row.told = kNotEnoughStart;
+            row.balanceAsked = true;
+            QTest::newRow("balance short") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.giftId = 3500;
+            row.count = "1314";
+            row.recipient = true;
+            row.told = kNotEnoughStart;
+            QTest::newRow("total wraps in 32 bits: never enough") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.giftId = 3999;
+            row.count = "1000";
+            row.recipient = true;
+            row.told = kNotEnoughStart;
+            QTest::newRow("overflow 5000000 x 1000") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.RemoveComponent("IRoomIOManager"); });
+            row.giftId = 3001;
+            row.count = "1";
+            row.recipient = true;
+            row.balanceAsked = true;
+            QTest::newRow("no room manager: silent") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.RemoveComponent("IUserListManager"); });
+            row.giftId = 3001;
+            row.count = "1";
+            row.recipient = true;
+            row.balanceAsked = true;
+            QTest::newRow("no user list: silent") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.setup = Setup([](hostsim::HostSim& h) { h.RemoveUser(10002); });
+            row.giftId = 3001;
+            row.count = "1";
+            row.recipient = true;
+            row.told = kRecipientLeft;
+            row.balanceAsked = true;
+            QTest::newRow("recipient gone") << row;
+        }
+        {
+            LuxurySendCase row;
+            row.giftId = 3001;
+            row.count = "2";
+            row.recipient = true;
+            row.balanceAsked = true;
+            row.wordsExpected = true;
+            QTest::newRow("all checks pass") << row;
+        }
     }
 
     void send()
     {
-        QFETCH(Setup, setup);
-        QFETCH(int, giftId);
-        QFETCH(QString, count);
-        QFETCH(bool, recipient);
-        QFETCH(QString, told);
-        QFETCH(bool, balanceAsked);
-        QFETCH(bool, wordsExpected);
+        QFETCH(LuxurySendCase, row);
         ShowDialog();
-        if (recipient)
+        if (row.recipient)
             QVERIFY(m_host->SendCurrentUserChanged(10002, QStringLiteral("小明")));
-        if (giftId >= 0)
-            List()->setCurrentItem(luxuryfixture::ItemOf(List(), giftId));
-        SetCountQuietly(count);
-        setup(*m_host);
+        if (row.giftId >= 0)
+            List()->setCurrentItem(luxuryfixture::ItemOf(List(), row.giftId));
+        SetCountQuietly(row.count);
+        row.setup(*m_host);
         m_host->ClearCalls();
         QSignalSpy signal(m_dialog.get(), &CLuxuryGiftUIDlg::SigSendLuxuryGift);
 
         ModalHelper modal;
-        if (!told.isEmpty())
-            modal.PressMsgBoxButton(told == kNotEnoughStart ? 8 : 1);
-        if (wordsExpected)
+        if (!row.told.isEmpty())
+            modal.PressMsgBoxButton(row.told == kNotEnoughStart ? 8 : 1);
+        if (row.wordsExpected)
             modal.Run([](QWidget* d) { ButtonWithText(d, QStringLiteral("取消"))->click(); });
         Press();
 
         QCOMPARE(modal.Failures(), QStringList());
         QCOMPARE(modal.Pending(), 0);
-        const int dialogs = (told.isEmpty() ? 0 : 1) + (wordsExpected ? 1 : 0);
+        const int dialogs = (row.told.isEmpty() ? 0 : 1) + (row.wordsExpected ? 1 : 0);
         QCOMPARE(modal.Dialogs().size(), dialogs);
-        if (!told.isEmpty())
-            QVERIFY2(modal.Dialogs().first().text.startsWith(told), qPrintable(modal.Dialogs().first().text));
-        if (wordsExpected)
+        if (!row.told.isEmpty())
+            QVERIFY2(modal.Dialogs().first().text.startsWith(row.told),
+                     qPrintable(modal.Dialogs().first().text));
+        if (row.wordsExpected)
             QCOMPARE(modal.Dialogs().last().className, QStringLiteral("CAddWordsAlertDlg"));
-        QCOMPARE(m_host->CountCalls(QStringLiteral("IUserWealth.")) > 0, balanceAsked);
+        QCOMPARE(m_host->CountCalls(QStringLiteral("IUserWealth.")) > 0, row.balanceAsked);
         QCOMPARE(m_host->CountCalls(QStringLiteral("IPropSender.")), 0);
         QCOMPARE(signal.count(), 0);
         if (QTest::currentDataTag() == QLatin1String("input locked: nothing at all"))
@@ -449,38 +568,56 @@ private slots:
 
     void sendThroughTheWordsDialog_data()
     {
-        QTest::addColumn<int>("giftId");
-        QTest::addColumn<QString>("count");
-        QTest::addColumn<bool>("marquee");
-        QTest::addColumn<QString>("recipient"); // the words dialog's labels
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("words"); // offered, and sent as they are
-        QTest::newRow("3000: below the range, no words") << 3000 << "3" << false << "小明(10002) 3辆 金色跑车"
-                                                         << "240000 趣豆"
-                                                         << "";
-        QTest::newRow("3001: first of the range") << 3001 << "2" << true << "小明(10002) 2辆 豪华马车"
-                                                  << "200000 趣豆"
-                                                  << "愿你一路风光";
-        QTest::newRow("3998: last of the range") << 3998 << "10" << false << "小明(10002) 10架 私人飞机"
-                                                 << "3000000 趣豆"
-                                                 << "带你飞";
-        QTest::newRow("3999: above the range, no words") << 3999 << "1" << true << "小明(10002) 1艘 星际战舰"
-                                                         << "5000000 趣豆"
-                                                         << "";
+        QTest::addColumn<WordsSendCase>("row");
+        {
+            WordsSendCase row;
+            row.giftId = 3000;
+            row.count = "3";
+            row.marquee = false;
+            row.recipient = "小明(10002) 3辆 金色跑车";
+            row.value = "240000 趣豆";
+            row.words = "";
+            QTest::newRow("3000: below the range, no words") << row;
+        }
+        {
+            WordsSendCase row;
+            row.giftId = 3001;
+            row.count = "2";
+            row.marquee = true;
+            row.recipient = "小明(10002) 2辆 豪华马车";
+            row.value = "200000 趣豆";
+            row.words = "愿你一路风光";
+            QTest::newRow("3001: first of the range") << row;
+        }
+        {
+            WordsSendCase row;
+            row.giftId = 3998;
+            row.count = "10";
+            row.marquee = false;
+            row.recipient = "小明(10002) 10架 私人飞机";
+            row.value = "3000000 趣豆";
+            row.words = "带你飞";
+            QTest::newRow("3998: last of the range") << row;
+        }
+        {
+            WordsSendCase row;
+            row.giftId = 3999;
+            row.count = "1";
+            row.marquee = true;
+            row.recipient = "小明(10002) 1艘 星际战舰";
+            row.value = "5000000 趣豆";
+            row.words = "";
+            QTest::newRow("3999: above the range, no words") << row;
+        }
     }
 
     void sendThroughTheWordsDialog()
     {
-        QFETCH(int, giftId);
-        QFETCH(QString, count);
-        QFETCH(bool, marquee);
-        QFETCH(QString, recipient);
-        QFETCH(QString, value);
-        QFETCH(QString, words);
+        QFETCH(WordsSendCase, row);
         ShowDialog();
         QVERIFY(m_host->SendCurrentUserChanged(10002, QStringLiteral("小明")));
-        List()->setCurrentItem(luxuryfixture::ItemOf(List(), giftId));
-        SetCountQuietly(count);
+        List()->setCurrentItem(luxuryfixture::ItemOf(List(), row.giftId));
+        SetCountQuietly(row.count);
         m_host->ClearCalls();
         QSignalSpy signal(m_dialog.get(), &CLuxuryGiftUIDlg::SigSendLuxuryGift);
 
@@ -492,22 +629,22 @@ private slots:
             seen.value = d->findChild<QLabel*>(QStringLiteral("lab_value"))->text();
             seen.words = d->findChild<QTextEdit*>(QStringLiteral("edit_words"))->toPlainText();
             wordsParent = d->parentWidget();
-            d->findChild<QAbstractButton*>(QStringLiteral("m_checkboxMarquee"))->setChecked(marquee);
+            d->findChild<QAbstractButton*>(QStringLiteral("m_checkboxMarquee"))->setChecked(row.marquee);
             ButtonWithText(d, QStringLiteral("确定"))->click();
         });
         Press();
 
         QCOMPARE(modal.Failures(), QStringList());
         QCOMPARE(modal.Dialogs().size(), 1);
-        QCOMPARE(seen.recipient, recipient);
-        QCOMPARE(seen.value, value);
-        QCOMPARE(seen.words, words);
+        QCOMPARE(seen.recipient, row.recipient);
+        QCOMPARE(seen.value, row.value);
+        QCOMPARE(seen.words, row.words);
         QCOMPARE(wordsParent, nullptr);
         QCOMPARE(m_host->CountCalls(QStringLiteral("IPropSender.SendProp(")), 1);
         const QString sent =
             QStringLiteral("IPropSender.SendProp(10002, %1, %2, %3, \"%4\", 0)")
-                .arg(giftId)
-                .arg(count, marquee ? QStringLiteral("true") : QStringLiteral("false"), words);
+                .arg(row.giftId)
+                .arg(row.count, row.marquee ? QStringLiteral("true") : QStringLiteral("false"), row.words);
         QVERIFY2(m_host->HasCall(sent), qPrintable(m_host->Calls().join('\n')));
         // The recipient is looked up in the room's user list.
         QVERIFY(m_host->HasCall(QStringLiteral("IUserListManager.GetUserInfo(10002)")));

@@ -73,7 +73,18 @@ QStringList LinesOf(PackagePreview& card)
     return lines;
 }
 
+// One case of painterPixels(); a field a row does not set keeps the value below.
+struct PainterPixelsCase
+{
+    bool selected = false;
+    bool hovered = false;
+    int count = 0;
+    bool loadable = false;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(PainterPixelsCase)
 
 class TestPackageModel : public QObject
 {
@@ -254,28 +265,67 @@ private slots:
 
     void painterPixels_data()
     {
-        QTest::addColumn<bool>("selected");
-        QTest::addColumn<bool>("hovered");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<bool>("loadable");
-        QTest::newRow("plain, 0") << false << false << 0 << true;
-        QTest::newRow("plain, 1") << false << false << 1 << true;
-        QTest::newRow("plain, 2") << false << false << 2 << true;
-        QTest::newRow("selected") << true << false << 1 << true;
-        QTest::newRow("hovered") << false << true << 1 << true;
-        QTest::newRow("selected and hovered, 5") << true << true << 5 << true;
-        QTest::newRow("unloadable icon, selected, 2") << true << false << 2 << false;
-        QTest::newRow("unloadable icon, plain") << false << false << 0 << false;
+        QTest::addColumn<PainterPixelsCase>("cellCase");
+        {
+            PainterPixelsCase cellCase;
+            cellCase.count = 0;
+            cellCase.loadable = true;
+            QTest::newRow("plain, 0") << cellCase;
+        }
+        {
+            PainterPixelsCase cellCase;
+            cellCase.count = 1;
+            cellCase.loadable = true;
+            QTest::newRow("plain, 1") << cellCase;
+        }
+        {
+            PainterPixelsCase cellCase;
+            cellCase.count = 2;
+            cellCase.loadable = true;
+            QTest::newRow("plain, 2") << cellCase;
+        }
+        {
+            PainterPixelsCase cellCase;
+            cellCase.selected = true;
+            cellCase.count = 1;
+            cellCase.loadable = true;
+            QTest::newRow("selected") << cellCase;
+        }
+        {
+            PainterPixelsCase cellCase;
+            cellCase.hovered = true;
+            cellCase.count = 1;
+            cellCase.loadable = true;
+            QTest::newRow("hovered") << cellCase;
+        }
+        {
+            PainterPixelsCase cellCase;
+            cellCase.selected = true;
+            cellCase.hovered = true;
+            cellCase.count = 5;
+            cellCase.loadable = true;
+            QTest::newRow("selected and hovered, 5") << cellCase;
+        }
+        {
+            PainterPixelsCase cellCase;
+            cellCase.selected = true;
+            cellCase.count = 2;
+            cellCase.loadable = false;
+            QTest::newRow("unloadable icon, selected, 2") << cellCase;
+        }
+        {
+            PainterPixelsCase cellCase;
+            cellCase.count = 0;
+            cellCase.loadable = false;
+            QTest::newRow("unloadable icon, plain") << cellCase;
+        }
     }
 
     void painterPixels()
     {
-        QFETCH(bool, selected);
-        QFETCH(bool, hovered);
-        QFETCH(int, count);
-        QFETCH(bool, loadable);
+        QFETCH(PainterPixelsCase, cellCase);
         packagefixture::WorkingDir cwd(packagefixture::SampleInstallDir()); // the badge's disc picture
-        const QString icon = loadable ? m_red : m_dir->filePath(QStringLiteral("missing.png"));
+        const QString icon = cellCase.loadable ? m_red : m_dir->filePath(QStringLiteral("missing.png"));
         const QRect cell(10, 20, 43, 39);
         auto render = [&](int n) {
             PackageModel model;
@@ -289,28 +339,29 @@ private slots:
             QStyleOptionViewItem option;
             option.rect = cell;
             option.state = QStyle::State_Enabled;
-            if (selected)
+            if (cellCase.selected)
                 option.state |= QStyle::State_Selected;
-            if (hovered)
+            if (cellCase.hovered)
                 option.state |= QStyle::State_MouseOver;
             PackagePainter().paint(&painter, option, model.index(0, 0));
             painter.end();
             return image;
         };
-        const QImage image = render(count);
-        const QColor iconColour = loadable ? QColor(220, 20, 20) : QColor(Qt::white);
+        const QImage image = render(cellCase.count);
+        const QColor iconColour = cellCase.loadable ? QColor(220, 20, 20) : QColor(Qt::white);
         // The icon fills the square at (5, 2) of the cell, 34 x 34.
         QCOMPARE(image.pixelColor(cell.left() + 5 + 10, cell.top() + 2 + 25), iconColour);
         QCOMPARE(image.pixelColor(cell.left() + 5 + 30, cell.top() + 2 + 25), iconColour);
         QCOMPARE(image.pixelColor(cell.left() + 4, cell.top() + 20), QColor(Qt::white));
         // The outline lies on the square's edge.
-        const QColor edge = selected || hovered ? QColor(QStringLiteral("#62d6ff")) : iconColour;
+        const QColor edge =
+            cellCase.selected || cellCase.hovered ? QColor(QStringLiteral("#62d6ff")) : iconColour;
         QCOMPARE(image.pixelColor(cell.left() + 5, cell.top() + 2 + 20), edge);
         QCOMPARE(image.pixelColor(cell.left() + 5 + 20, cell.top() + 2), edge);
         // The badge: the cell's top-right 14 x 14 differs from a count-less cell.
         const QImage plain = render(0);
         const QRect badge(cell.right() - 14, cell.top(), 14, 14);
-        QCOMPARE(image.copy(badge) != plain.copy(badge), count > 1);
+        QCOMPARE(image.copy(badge) != plain.copy(badge), cellCase.count > 1);
         // Nothing else depends on the count.
         auto withoutBadge = [badge](QImage picture) {
             QPainter(&picture).fillRect(badge, Qt::black);

@@ -78,7 +78,23 @@ struct LogLine
     QString text;
 };
 
+// One case of loadBgPix(); a field a row does not set keeps the value below.
+struct BgPixCase
+{
+    QString pictureImage;   // gift 20001's image path, relative to the temp dir
+    QString animationImage; // gift 20000's
+    QString picturePath;    // the picture loaded (made by the test when set)
+    bool pictureExists = false;
+    QString animationPath;
+    // The C library's LC_CTYPE while loading ("" leaves the test's UTF-8 one): the
+    // logged path must not go through its conversion, which the host process chooses
+    // (and which the Windows C library does not do for "%s" in a wide format).
+    QByteArray cLocale;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(BgPixCase)
 
 class TestWeekStarPanel : public QObject
 {
@@ -369,58 +385,91 @@ private slots:
 
     void loadBgPix_data()
     {
-        QTest::addColumn<QString>("pictureImage");   // gift 20001's image path, relative to the temp dir
-        QTest::addColumn<QString>("animationImage"); // gift 20000's
-        QTest::addColumn<QString>("picturePath");    // the picture loaded (made by the test when set)
-        QTest::addColumn<bool>("pictureExists");
-        QTest::addColumn<QString>("animationPath");
-        // The C library's LC_CTYPE while loading ("" leaves the test's UTF-8 one): the
-        // logged path must not go through its conversion, which the host process chooses
-        // (and which the Windows C library does not do for "%s" in a wide format).
-        QTest::addColumn<QByteArray>("cLocale");
-        QTest::newRow("extension replaced") << "bg/back.jpg"
-                                            << "bg/anim.png"
-                                            << "bg/back.png" << true << "bg/anim.gif" << QByteArray();
-        QTest::newRow("picture missing") << "bg/back.jpg"
-                                         << "bg/anim.png"
-                                         << "bg/back.png" << false << "" << QByteArray();
-        QTest::newRow("no extension gets one") << "bg/back"
-                                               << "bg/anim"
-                                               << "bg/back.png" << true << "bg/anim.gif" << QByteArray();
-        QTest::newRow("dot in a folder name is no extension")
-            << "bg.d/back"
-            << "bg.d/anim"
-            << "bg.d/back.png" << true << "bg.d/anim.gif" << QByteArray();
-        QTest::newRow("last dot counts") << "bg/back.old.bmp"
-                                         << "bg/anim.x.png"
-                                         << "bg/back.old.png" << true << "bg/anim.x.gif" << QByteArray();
-        QTest::newRow("chinese folder in the log")
-            << "周星/背景.jpg"
-            << "周星/动画.png"
-            << "周星/背景.png" << true << "周星/动画.gif" << QByteArray();
-        QTest::newRow("chinese folder, C library in the C locale")
-            << "周星/背景.jpg"
-            << "周星/动画.png"
-            << "周星/背景.png" << true << "周星/动画.gif" << QByteArray("C");
-        QTest::newRow("chinese folder missing, C library in the C locale")
-            << "周星/背景.jpg"
-            << "周星/动画.png"
-            << "周星/背景.png" << false << "" << QByteArray("C");
+        QTest::addColumn<BgPixCase>("row");
+        {
+            BgPixCase row;
+            row.pictureImage = "bg/back.jpg";
+            row.animationImage = "bg/anim.png";
+            row.picturePath = "bg/back.png";
+            row.pictureExists = true;
+            row.animationPath = "bg/anim.gif";
+            QTest::newRow("extension replaced") << row;
+        }
+        {
+            BgPixCase row;
+            row.pictureImage = "bg/back.jpg";
+            row.animationImage = "bg/anim.png";
+            row.picturePath = "bg/back.png";
+            row.pictureExists = false;
+            row.animationPath = "";
+            QTest::newRow("picture missing") << row;
+        }
+        {
+            BgPixCase row;
+            row.pictureImage = "bg/back";
+            row.animationImage = "bg/anim";
+            row.picturePath = "bg/back.png";
+            row.pictureExists = true;
+            row.animationPath = "bg/anim.gif";
+            QTest::newRow("no extension gets one") << row;
+        }
+        {
+            BgPixCase row;
+            row.pictureImage = "bg.d/back";
+            row.animationImage = "bg.d/anim";
+            row.picturePath = "bg.d/back.png";
+            row.pictureExists = true;
+            row.animationPath = "bg.d/anim.gif";
+            QTest::newRow("dot in a folder name is no extension") << row;
+        }
+        {
+            BgPixCase row;
+            row.pictureImage = "bg/back.old.bmp";
+            row.animationImage = "bg/anim.x.png";
+            row.picturePath = "bg/back.old.png";
+            row.pictureExists = true;
+            row.animationPath = "bg/anim.x.gif";
+            QTest::newRow("last dot counts") << row;
+        }
+        {
+            BgPixCase row;
+            row.pictureImage = "周星/背景.jpg";
+            row.animationImage = "周星/动画.png";
+            row.picturePath = "周星/背景.png";
+            row.pictureExists = true;
+            row.animationPath = "周星/动画.gif";
+            QTest::newRow("chinese folder in the log") << row;
+        }
+        {
+            BgPixCase row;
+            row.pictureImage = "周星/背景.jpg";
+            row.animationImage = "周星/动画.png";
+            row.picturePath = "周星/背景.png";
+            row.pictureExists = true;
+            row.animationPath = "周星/动画.gif";
+            row.cLocale = QByteArray("C");
+            QTest::newRow("chinese folder, C library in the C locale") << row;
+        }
+        {
+            BgPixCase row;
+            row.pictureImage = "周星/背景.jpg";
+            row.animationImage = "周星/动画.png";
+            row.picturePath = "周星/背景.png";
+            row.pictureExists = false;
+            row.animationPath = "";
+            row.cLocale = QByteArray("C");
+            QTest::newRow("chinese folder missing, C library in the C locale") << row;
+        }
     }
 
     void loadBgPix()
     {
-        QFETCH(QString, pictureImage);
-        QFETCH(QString, animationImage);
-        QFETCH(QString, picturePath);
-        QFETCH(bool, pictureExists);
-        QFETCH(QString, animationPath);
-        QFETCH(QByteArray, cLocale);
+        QFETCH(BgPixCase, row);
         const QString root = m_dir->path() + QLatin1Char('/');
-        if (pictureExists)
-            QVERIFY(MakePicture(root + picturePath, Qt::blue, QSize(12, 7)));
+        if (row.pictureExists)
+            QVERIFY(MakePicture(root + row.picturePath, Qt::blue, QSize(12, 7)));
         m_host->SetUnlistedGifts(
-            {MakeGift(20000, root + animationImage), MakeGift(20001, root + pictureImage)});
+            {MakeGift(20000, root + row.animationImage), MakeGift(20001, root + row.pictureImage)});
         std::vector<LogLine> log;
         SetLogCaptureHook([&log](int code, const std::wstring& tag, const std::wstring& text) {
             log.push_back({code, QString::fromStdWString(tag), QString::fromStdWString(text)});
@@ -429,22 +478,21 @@ private slots:
         QWidget parent;
         auto* panel = new CWeekStarPanel(&parent);
         bool loaded = false;
-        if (cLocale.isEmpty()) {
+        if (row.cLocale.isEmpty()) {
             loaded = WeekStarPanelProbe::LoadBgPix(panel);
         } else {
-            CTypeLocaleScope scope(cLocale.constData());
+            CTypeLocaleScope scope(row.cLocale.constData());
             QVERIFY(scope.Switched());
             loaded = WeekStarPanelProbe::LoadBgPix(panel);
         }
-        QCOMPARE(loaded, pictureExists);
+        QCOMPARE(loaded, row.pictureExists);
         QCOMPARE(log.size(), size_t(1));
         QCOMPARE(log[0].code, 37);
         QCOMPARE(log[0].tag, QStringLiteral("file path;"));
-        QCOMPARE(
-            log[0].text,
-            QStringLiteral("weekstar %1 pix %2").arg(root + picturePath, pictureExists ? "suc" : "faild"));
+        QCOMPARE(log[0].text, QStringLiteral("weekstar %1 pix %2")
+                                  .arg(root + row.picturePath, row.pictureExists ? "suc" : "faild"));
         const QMovie* movie = panel->findChild<QMovie*>();
-        QCOMPARE(movie->fileName(), animationPath.isEmpty() ? QString() : root + animationPath);
+        QCOMPARE(movie->fileName(), row.animationPath.isEmpty() ? QString() : root + row.animationPath);
     }
 
     void loadBgPixWithoutRecords_data()

@@ -8,6 +8,22 @@
 
 #include <CommonUI/base/RefCounted.h>
 
+/// Catalogue ids of the special gifts: records the host keeps in its catalogue
+/// (IPropData::GetGiftInfo) only for the pictures the library derives from their
+/// GiftInfo::imagePath.
+namespace specialgift {
+/// 20000, the week-star animation: imagePath ending in ".gif".
+constexpr int kWeekStarAnimation = 20000;
+/// 20001, the week-star background: imagePath ending in ".png".
+constexpr int kWeekStarBackground = 20001;
+/// 20002, the animated lucky mark the gift grid draws over lucky gifts: imagePath
+/// ending in ".gif".
+constexpr int kLuckyMark = 20002;
+/// 20003, the lucky label the gift grid draws over lucky gifts: imagePath ending in
+/// ".gif".
+constexpr int kLuckyLabel = 20003;
+} // namespace specialgift
+
 /**
  * One gift of the catalogue. Created by the host with `new`, filled, and handed to the
  * library in a GiftInfoPtr (IPropData, CGiftUIDlg::UpdateCommonGift); the library
@@ -50,7 +66,7 @@ public:
     /// Default words the luxury dialog offers when sending with words (gifts 3001 to 3998).
     QString extraText = QStringLiteral("");
     /// File of the grid picture (also the luxury list's icon and the backpack cell). For
-    /// the special gifts the library derives files from it: the same path ending in
+    /// the special gifts (namespace specialgift) the library derives files from it: the same path ending in
     /// ".gif" for the lucky mark (20002), the lucky label (20003) and the week-star
     /// animation (20000), in ".png" for the week-star background (20001).
     QString imagePath;
@@ -63,6 +79,15 @@ public:
     QString hostText;    ///< the host's; not read by the library
     QString description; ///< free text the gift preview shows instead of the tip when not empty
 };
+
+/// Values of CFlashGift::kind: how an owned animated gift is played when the backpack
+/// receives it. Any other value is not played.
+namespace animatedgift {
+/// 1, a flash animation, handed to IFlashPlayer from CFlashGift::flashPath.
+constexpr unsigned char kKindFlash = 1;
+/// 2, an SVGA animation, handed to ISvgaController from CFlashGift::svgaPath.
+constexpr unsigned char kKindSvga = 2;
+} // namespace animatedgift
 
 /**
  * One animated ("flash") gift. The leading fields are the ones shared with the
@@ -88,7 +113,7 @@ public:
     QString tip;            ///< as GiftInfo::tip
     QString imagePath;      ///< file of the grid picture
     QString animationPath;  ///< file of the preview animation
-    unsigned char kind = 0; ///< 1 flash animation, 2 SVGA animation; anything else is not played
+    unsigned char kind = 0; ///< animatedgift::kKindFlash (1) or kKindSvga (2); anything else is not played
     QString flashPath;      ///< the flash file, for kind 1, handed to IFlashPlayer
     QString svgaPath;       ///< the SVGA file, for kind 2, handed to ISvgaController as UTF-8
 };
@@ -97,3 +122,17 @@ public:
 using GiftInfoPtr = base::scoped_refptr<GiftInfo>;
 /// Owning handle to an animated gift.
 using FlashGiftPtr = base::scoped_refptr<CFlashGift>;
+
+/// The gift ids whose GiftInfo::extraText the luxury dialog offers as the default
+/// words of a send.
+namespace wordsgift {
+/// 3001, the first gift id with default words.
+constexpr int kFirst = 3001;
+/// 3998, the last gift id with default words.
+constexpr int kLast = 3998;
+/// True for the ids from kFirst to kLast.
+constexpr bool HasWords(int giftId)
+{
+    return giftId >= kFirst && giftId <= kLast;
+}
+} // namespace wordsgift

@@ -37,14 +37,56 @@ public:
     /// user wearing the cloak is shown as "神秘人" whatever this holds.
     std::string nick;
     /// VIP or nobility badge in chat: 1 premium number, 2 blue, 3 purple, 8 to 13
-    /// nobility ranks 1 to 6; any other value shows no badge.
+    /// nobility ranks 1 to 6 (the values of namespace vip); any other value shows no
+    /// badge.
     int vipLevel = 0;
-    /// NiuNiu level; 7 and above show the level mark in chat, lower levels nothing.
+    /// NiuNiu level; niuniu::kMarkLevel (7) and above show the level mark in chat, lower
+    /// levels nothing.
     unsigned char niuniuLevel = 0;
-    /// Colourful vest kind, 0 = none; otherwise the vest pictures are taken from the
+    /// Colourful vest kind, vest::kNone (0) = none; otherwise the vest pictures are taken from the
     /// install directory's `\res\common\vest\colorful\<kind>\` folder.
     unsigned char vestKind = 0;
 };
+
+/// Values of USER_INFO::vipLevel that carry a badge before the nickname in chat; any
+/// other value (0, 4 to 7, negative, above 13) shows none. The titles of the levels are
+/// entries of the shared text table (TextId).
+namespace vip {
+/// 1, a premium number ("靓号", TextId::PrettyNumber).
+constexpr int kPrettyNumber = 1;
+/// 2, blue-diamond VIP ("蓝钻VIP", TextId::BlueDiamondVip).
+constexpr int kBlueDiamond = 2;
+/// 3, purple-diamond VIP ("紫钻VIP", TextId::PurpleDiamondVip).
+constexpr int kPurpleDiamond = 3;
+/// 8, the first nobility rank ("国王", TextId::NobleKing).
+constexpr int kNobleKing = 8;
+/// 9, the second nobility rank ("公爵", TextId::NobleDuke).
+constexpr int kNobleDuke = 9;
+/// 10, the third nobility rank ("侯爵", TextId::NobleMarquis).
+constexpr int kNobleMarquis = 10;
+/// 11, the fourth nobility rank ("伯爵", TextId::NobleEarl).
+constexpr int kNobleEarl = 11;
+/// 12, the fifth nobility rank ("子爵", TextId::NobleViscount).
+constexpr int kNobleViscount = 12;
+/// 13, the sixth nobility rank ("男爵", TextId::NobleBaron).
+constexpr int kNobleBaron = 13;
+} // namespace vip
+
+/// Values of USER_INFO::niuniuLevel that matter to the library.
+namespace niuniu {
+/// 7, the lowest level that shows the level mark before the nickname in chat (one
+/// picture for every level from here up).
+constexpr unsigned char kMarkLevel = 7;
+} // namespace niuniu
+
+/// Values of USER_INFO::vestKind that matter to the library.
+namespace vest {
+/// 0, no colourful vest: the vest pictures of a chat line are hidden.
+constexpr unsigned char kNone = 0;
+/// 1, the vest folder whose pictures a chat line names (hidden) for a user without a
+/// vest, or without a user record.
+constexpr unsigned char kDefaultFolder = 1;
+} // namespace vest
 
 /**
  * The current room, as the room-info components serve it (IRoomInfoManager,
@@ -75,10 +117,24 @@ public:
     ~USER_MANAGE_INFO() override;
 
     unsigned uin = 0; ///< the user's Uin
-    /// Management level; 2 and 3 carry the manager badge of that kind in chat, other
-    /// levels none.
+    /// Management level; manage::kBadgeLevelLow (2) and manage::kBadgeLevelHigh (3)
+    /// carry the manager badge of that kind in chat, other levels none.
     int level = 0;
 };
+
+/// Values of USER_MANAGE_INFO::level that carry a room-manager badge in chat; the
+/// badge's picture is IPixmapManager::GetManagerPixmapPath() of the level itself.
+namespace manage {
+/// 2, the lower management level with a badge (badge kind 2).
+constexpr int kBadgeLevelLow = 2;
+/// 3, the higher management level with a badge (badge kind 3).
+constexpr int kBadgeLevelHigh = 3;
+/// True for the levels that carry a badge (kBadgeLevelLow and kBadgeLevelHigh).
+constexpr bool HasBadge(int level)
+{
+    return level == kBadgeLevelLow || level == kBadgeLevelHigh;
+}
+} // namespace manage
 
 /// Owning handle to a user record; empty means "no such user".
 using UserInfoPtr = base::scoped_refptr<USER_INFO>;
@@ -131,6 +187,19 @@ public:
     QString name;   ///< the prop's name; not read by the library
 };
 
+/// Coupon kinds: CouponInfo::kind, the kind IPropData::GetCouponInfo() is asked for and
+/// the int beside each item of CPackageContainer::UpdateCouponInPackage(). The backpack
+/// shows these three; coupons of any other kind are left out.
+namespace coupon {
+/// 1, a function-prop coupon: listed only while IPropData::GetFunctionProp() knows its
+/// prop.
+constexpr int kKindFunctionProp = 1;
+/// 2, a car coupon.
+constexpr int kKindCar = 2;
+/// 3, a gift coupon.
+constexpr int kKindGift = 3;
+} // namespace coupon
+
 /// A coupon of one kind (1 function prop, 2 car, 3 gift), shown on the backpack's
 /// coupon page (IPropData::GetCouponInfo).
 class COMPONENTSFACTORY_EXPORT CouponInfo : public base::CRefCountedThreadSafe<CouponInfo>
@@ -142,7 +211,7 @@ public:
     ~CouponInfo() override;
 
     int couponId = 0;    ///< the coupon's id; not read by the library
-    int kind = 0;        ///< the coupon's kind; not read by the library (it asked by kind)
+    int kind = 0;        ///< the coupon's kind (namespace coupon); not read (the library asked by kind)
     QString name;        ///< the coupon's name
     QString description; ///< shown as the coupon's value text
     QString note;        ///< note shown with the coupon
@@ -173,10 +242,19 @@ public:
 /// Owning handle to an emoticon entry.
 using EmotionEntryPtr = base::scoped_refptr<EmotionEntry>;
 
+/// Fortune-card kinds (FucardItem::nType), one per card: cards 1 to 5 are the kinds
+/// kKindFirst to kKindLast in order. Any other kind is not a card.
+namespace fortunecard {
+/// 20, the kind of card 1.
+constexpr int kKindFirst = 20;
+/// 24, the kind of card 5.
+constexpr int kKindLast = 24;
+} // namespace fortunecard
+
 /// One kind of fortune card held by the user (IFortuneTaskService::GetFucardList).
 struct FucardItem
 {
-    int nType = 0;            ///< card kind: 20 to 24 for cards 1 to 5; other values are skipped
+    int nType = 0;            ///< card kind (namespace fortunecard): 20 to 24 are cards 1 to 5
     std::uint32_t nCount = 0; ///< number of cards of this kind held; 0 shows the not-held picture
     int nReserved = 0;        ///< the host's; not read by the library
     std::string strName;      ///< the host's; not read by the library

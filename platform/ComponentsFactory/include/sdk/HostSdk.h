@@ -39,3 +39,4 @@
 #include <CommonUI/sdk/IUserListManager.h>
 #include <CommonUI/sdk/IUserListView.h>
 #include <CommonUI/sdk/IUserWealth.h>
+#include <CommonUI/sdk/TextIds.h>

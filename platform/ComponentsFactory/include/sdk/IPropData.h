@@ -11,6 +11,26 @@
 #include <CommonUI/sdk/GiftInfo.h>
 #include <CommonUI/sdk/HostRecords.h>
 
+/// Category ids (CategoryInfo::id, GiftInfo::categoryId, CFlashGift::categoryId) that
+/// the gift dialog treats in a way of their own.
+namespace giftcategory {
+/// 1069, the recommended tab "推荐": the first common tab, filled from
+/// IPropData::GetRecommendGifts() instead of by category.
+constexpr int kRecommended = 1069;
+/// 10, a common category that never gets a tab.
+constexpr int kNeverShown = 10;
+/// 5, a common category without a tab in rooms of kind 4 (room::kKindWithoutRecord).
+constexpr int kHiddenWithoutRoomRecord = 5;
+/// 1, the one lucky-gift tab, filled from IPropData::GetLuckyGifts() whatever the
+/// gifts' categories.
+constexpr int kLucky = 1;
+/// 1, a flash category that never gets a tab.
+constexpr int kFlashNeverShown = 1;
+/// 4, the flash category whose gifts are sent without a recipient: to Uin 0, always
+/// with the marquee.
+constexpr int kFlashWithoutRecipient = 4;
+} // namespace giftcategory
+
 /**
  * The gift catalogue and the records of props: what the gift dialog, the luxury
  * dialog, the backpack, the previews and the week-star panel show. Implemented by the

@@ -25,6 +25,12 @@ public:
     virtual bool IsCloaked(unsigned uin) = 0;
 };
 
+/// Values of IStampTable::GetUserStampId() that matter to the library.
+namespace stamp {
+/// -1, the user shows no stamp.
+constexpr int kNone = -1;
+} // namespace stamp
+
 /**
  * The stamps users show beside their names. Implemented by the host, owned by its
  * IPropsController; called on the GUI thread when a chat line's nickname is built.
@@ -34,7 +40,7 @@ class COMPONENTSFACTORY_EXPORT IStampTable
 public:
     /// Destroyed by its controller, never by the library.
     virtual ~IStampTable();
-    /// The stamp id the user shows, -1 when none. The chat line then shows the picture
+    /// The stamp id the user shows, stamp::kNone (-1) when none. The chat line then shows the picture
     /// `\res\common\prop\stamp\<id>.webp` under the install directory.
     virtual int GetUserStampId(unsigned uin) = 0;
 };
@@ -71,6 +77,17 @@ public:
     /// asks for each owned gift of kind 1 (IPropData::GetAnimatedGift) it receives.
     virtual void PlayFlash(const FlashRequest& request) = 0;
 };
+
+/// Values of today's fortune value (IFortuneTaskService::GetTodayFluValue()), in units
+/// of 10 000 beans, that matter to the library.
+namespace fortunevalue {
+/// 200, where the fortune bars end ("200W"); larger values fill them and still print.
+constexpr int kBarEnd = 200;
+/// 50, the day's task target: the task bar ends here, and reaching exactly this value
+/// while the day's task is not done makes the library ask
+/// ITaskService::QueryCurPeriodTask().
+constexpr int kTaskTarget = 50;
+} // namespace fortunevalue
 
 /**
  * Fortune cards: the answers arrive later as notification notify::kMsgFortuneCard

@@ -9,6 +9,20 @@
 
 #include <CommonUI/com/IComponent.h>
 
+/// Codes of the hand-over between the library and the SVGA player service, through a
+/// shared-memory segment that holds one 224-byte request record.
+namespace svga {
+/// "SharedMemorySvga", the key of the shared-memory segment the service creates (the
+/// environment variable COMMONUI_SVGA_SEGMENT_KEY, when set, names another).
+constexpr char kSegmentKey[] = "SharedMemorySvga";
+/// 0, the request kind (the record's first field) of a play request: the only kind the
+/// library sends.
+constexpr int kRequestPlay = 0;
+/// "Already" with its NUL, which the service writes into the record's path field when
+/// it is ready for the next request; only then does the library write one.
+constexpr char kServiceReady[] = "Already";
+} // namespace svga
+
 /**
  * Full-screen SVGA gift animations, played by a separate player service. Implemented
  * by the library, not the host: the host obtains one from the library's entry point
