@@ -21,6 +21,7 @@
 
 #include <algorithm>
 
+#include "AccessibleAudit.h"
 #include "ChatView.h"
 #include "hostsim/HostSim.h"
 
@@ -37,6 +38,7 @@ RoomWindow::RoomWindow(hostsim::HostSim* host, QWidget* parent) : QMainWindow(pa
     auto* inputRow = new QHBoxLayout;
     m_input = new QLineEdit;
     m_input->setPlaceholderText(QStringLiteral("说点什么…"));
+    m_input->setAccessibleName(QStringLiteral("聊天输入"));
     auto* send = new QPushButton(QStringLiteral("发送"));
     inputRow->addWidget(m_input, 1);
     inputRow->addWidget(send);
@@ -63,6 +65,7 @@ RoomWindow::RoomWindow(hostsim::HostSim* host, QWidget* parent) : QMainWindow(pa
 
     m_calls = new QPlainTextEdit;
     m_calls->setReadOnly(true);
+    m_calls->setAccessibleName(QStringLiteral("主机调用记录"));
     m_calls->setMaximumBlockCount(500);
     auto* dock = new QDockWidget(QStringLiteral("库对主机的调用"), this);
     dock->setWidget(m_calls);
@@ -143,7 +146,13 @@ QStringList RoomWindow::RunTour(const QString& dir)
     for (const QString& old : folder.entryList({QStringLiteral("[0-9][0-9]-*.png")}, QDir::Files))
         folder.remove(old);
     QStringList written;
+    m_unnamedAccessibles.clear();
     int n = 0;
+    // Each picture's panel is also walked as a screen reader would.
+    auto audit = [this](const QString& name, QWidget* widget) {
+        for (const QString& line : testsupport::UnnamedAccessibles(widget))
+            m_unnamedAccessibles << name + QStringLiteral(": ") + line;
+    };
     auto save = [&](const QString& name, QWidget* widget) {
         QCoreApplication::processEvents();
         const QString file =
@@ -151,13 +160,19 @@ QStringList RoomWindow::RunTour(const QString& dir)
         if (widget && widget->grab().save(file, "PNG"))
             written << file;
     };
+    auto tour = [&](const QString& name, QWidget* widget) {
+        save(name, widget);
+        if (widget)
+            audit(name, widget);
+    };
     save(QStringLiteral("room"), this);
     for (int i = 0; i < m_panels->count(); ++i) {
         m_panels->setCurrentIndex(i);
         save(QStringLiteral("tab-") + m_panels->tabText(i), this);
+        audit(m_panels->tabText(i), m_panels->currentWidget());
     }
     for (const auto& panel : m_demoPanels)
-        panel->Tour(m_context, save);
+        panel->Tour(m_context, tour);
     return written;
 }
 

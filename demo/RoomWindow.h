@@ -36,6 +36,9 @@ public:
     // Writes one PNG per panel tab (the whole window with that tab shown) and per
     // extra view the panels open into `dir`; returns the files written.
     QStringList RunTour(const QString& dir);
+    // What the last tour's accessibility audit found: one line per interactive element
+    // or item of a toured panel that a screen reader could not name.
+    const QStringList& UnnamedAccessibles() const { return m_unnamedAccessibles; }
     // Drives every panel's walk-through (see DemoPanel::WalkThrough); returns the
     // number of failed checks and writes every check to standard output.
     int RunWalkThrough();
@@ -58,4 +61,5 @@ private:
     QMenu* m_eventMenu = nullptr;
     DemoContext m_context;
     std::vector<std::unique_ptr<DemoPanel>> m_demoPanels;
+    QStringList m_unnamedAccessibles;
 };

@@ -1,6 +1,8 @@
 // commonui-demo: a room window backed by the in-memory host and the sample data.
 //   --screenshot FILE   render the window once it is ready, write FILE (PNG), exit
-//   --tour DIR          open each panel in turn and write one PNG per panel into DIR, exit
+//   --tour DIR          open each panel in turn and write one PNG per panel into DIR; also
+//                       walk each toured panel as a screen reader would and fail on an
+//                       unnamed control or item; exit
 //   --walkthrough       drive every panel's main paths (one gift sent end to end,
 //                       refusals, confirmations) and check the host's call record, exit
 //                       (with --tour: after the pictures)
@@ -69,6 +71,12 @@ int main(int argc, char** argv)
                                 qPrintable(dir));
                     std::fflush(stdout);
                     failures += files.isEmpty() ? 1 : 0;
+                    for (const QString& line : window.UnnamedAccessibles())
+                        std::printf("accessibility: unnamed %s\n", qPrintable(line));
+                    std::printf("accessibility: %d unnamed elements in the toured panels\n",
+                                static_cast<int>(window.UnnamedAccessibles().size()));
+                    std::fflush(stdout);
+                    failures += window.UnnamedAccessibles().size();
                 }
                 if (walk)
                     failures += window.RunWalkThrough();

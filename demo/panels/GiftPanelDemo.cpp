@@ -164,6 +164,7 @@ public:
         beans->setRange(0, 2000000000);
         beans->setValue(static_cast<int>(context.host->BeanBalance()));
         beans->setPrefix(QStringLiteral("余额 "));
+        beans->setAccessibleName(QStringLiteral("余额"));
         controls->addWidget(privateChat);
         controls->addWidget(beans, 1);
         layout->addLayout(controls);

@@ -72,6 +72,7 @@ public:
         beans->setRange(0, 2000000000);
         beans->setValue(static_cast<int>(context.host->BeanBalance()));
         beans->setPrefix(QStringLiteral("余额 "));
+        beans->setAccessibleName(QStringLiteral("余额"));
         row->addWidget(open);
         row->addWidget(beans, 1);
         layout->addLayout(row);

@@ -53,6 +53,7 @@ public:
         auto* row = new QHBoxLayout;
         m_pComboAnim = new QComboBox;
         m_pComboAnim->setObjectName(QStringLiteral("SvgaDemo_Animations"));
+        m_pComboAnim->setAccessibleName(QStringLiteral("动画文件"));
         const QDir anim(QDir(hostsim::HostSim::DefaultSampleDir()).filePath(QStringLiteral("anim")));
         for (const QFileInfo& file : anim.entryInfoList({QStringLiteral("*.svga")}, QDir::Files, QDir::Name))
             m_pComboAnim->addItem(file.fileName(), file.absoluteFilePath());

@@ -5,11 +5,13 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
+#include <utility>
 
 #include "common/LogCodes.h"
 #include "emotion/CEmotionItem.h"
 #include "emotion/CEmotionMikePromptDlg.h"
 #include "emotion/CEmotionPromptDlg.h"
+#include "emotion/EmotionGridAccessible.h"
 #include "emotion/EmotionTexts.h"
 #include "log/Log.h"
 #include "sdk/HostSdk.h"
@@ -65,6 +67,17 @@ CEmotionDlg::CEmotionDlg(QWidget* parent) : CPopupWindow(parent), m_pUi(new Ui::
     // the tabs underneath.
     m_pUi->pTitleWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pUi->pTitleWidget->raise();
+
+    // The grids take no focus: a screen reader picks through their items' press action.
+    const std::array<std::pair<QTableWidget*, QString>, kCategoryCount> grids = {{
+        {m_pUi->m_pTableCommon, emotiontext::BasicGrid()},
+        {m_pUi->m_pTableVip, emotiontext::FirstSeriesGrid()},
+        {m_pUi->m_pTableJianbao, emotiontext::SecondSeriesGrid()},
+    }};
+    for (const auto& grid : grids) {
+        emotionaccess::MakeGridAccessible(grid.first);
+        grid.first->setAccessibleName(grid.second);
+    }
 
     m_pUi->tabWidget->addTab(m_pUi->pCommonPlace, emotiontext::BasicTab());
     m_pUi->tabWidget->addTab(m_pUi->pVipPlace, emotiontext::FirstSeriesTab());

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QMovie>
 
+#include "emotion/EmotionTexts.h"
+
 const QString CEmotionItem::kRestStyle =
     QStringLiteral("background-color: transparent; border: 1px solid rgba(0,0,0,0);");
 const QString CEmotionItem::kHoverStyle =
@@ -20,6 +22,12 @@ CEmotionItem::CEmotionItem(int nId, const QString& staticImagePath, const QStrin
     setAlignment(Qt::AlignCenter);
     setScaledContents(false);
     setPixmap(m_pixmap);
+    setAccessibleName(AccessibleText());
+}
+
+QString CEmotionItem::AccessibleText() const
+{
+    return m_strTip.trimmed().isEmpty() ? emotiontext::UnnamedEmotion() : m_strTip;
 }
 
 CEmotionItem::~CEmotionItem()
@@ -44,6 +52,11 @@ void CEmotionItem::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     // Last statement: a receiver may hide the picker or run a prompt's modal loop.
+    Press();
+}
+
+void CEmotionItem::Press()
+{
     emit OnClicked(m_gifPath, m_nId);
 }
 

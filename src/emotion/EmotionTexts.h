@@ -30,4 +30,38 @@ inline QString PromptTitle()
     return QStringLiteral("系统提示");
 }
 
+// Accessible name of an emoticon whose entry has no tip.
+inline QString UnnamedEmotion()
+{
+    return QStringLiteral("表情");
+}
+
+// Accessible names of the three emoticon grids, by category.
+inline QString BasicGrid()
+{
+    return QStringLiteral("基础表情");
+}
+
+inline QString FirstSeriesGrid()
+{
+    return QStringLiteral("兔斯基系列表情");
+}
+
+inline QString SecondSeriesGrid()
+{
+    return QStringLiteral("贱宝系列表情");
+}
+
+// Accessible description of an emoticon that cannot be chosen (identifier 0).
+inline QString EmotionNotChoosable()
+{
+    return QStringLiteral("不可选择");
+}
+
+// Accessible name of the prompts' title-bar close button.
+inline QString Close()
+{
+    return QStringLiteral("关闭");
+}
+
 } // namespace emotiontext

@@ -1,6 +1,7 @@
 #include "emotion/PromptSupport.h"
 
 #include <QPushButton>
+#include <QToolButton>
 
 #include "ExtendWidgets/CDialogFrame.h"
 #include "emotion/EmotionTexts.h"
@@ -17,6 +18,9 @@ void SetUpPromptFrame(CDialogFrame& prompt, QPushButton& mainButton)
     mainButton.setObjectName(QStringLiteral("common_button"));
     prompt.SetTitleCaption(emotiontext::PromptTitle());
     prompt.setWindowTitle(emotiontext::PromptTitle());
+    // The title-bar × shows an icon only.
+    if (auto* close = prompt.findChild<QToolButton*>(QStringLiteral("DialogFrame_CloseButton")))
+        close->setAccessibleName(emotiontext::Close());
 }
 
 bool ReadEmotionConfig(const char* key, QString& value)

@@ -4,7 +4,6 @@
 
 #include "com/ComMan.h"
 #include "common/TextTemplate.h"
-#include "fucard/CardList.h"
 #include "fucard/FucardPainter.h"
 #include "fucard/FucardTexts.h"
 #include "sdk/IPropsController.h"
@@ -58,6 +57,23 @@ void CFucardDlg::UpdateCards(std::vector<FucardItem> cards)
     m_pUi->labelFluNum->setText(commonui::FillTemplate(fucardtext::Cards(), {QString::number(total)}));
     // Counts are written below their cells, outside what a changed item repaints.
     list->viewport()->update();
+}
+
+uint CFucardDlg::_Count(int row) const
+{
+    const QListWidgetItem* item = m_pUi->mpListWidget->item(row);
+    return item ? item->data(FucardPainter::kCountRole).toUInt() : 0;
+}
+
+QString CFucardDlg::CellName(int row) const
+{
+    const QString count = commonui::FillTemplate(fucardtext::Cards(), {QString::number(_Count(row))});
+    return commonui::FillTemplate(fucardtext::CardName(), {QString::number(row + 1), count});
+}
+
+QString CFucardDlg::CellDescription(int row) const
+{
+    return _Count(row) > 0 ? fucardtext::CardHeld() : fucardtext::CardNotHeld();
 }
 
 void CFucardDlg::SetFluValue(int value)

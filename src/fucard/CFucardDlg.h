@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fucard/CDropDownPanel.h"
+#include "fucard/CardList.h"
 #include "sdk/HostRecords.h"
 #include "sdk/IPropsController.h"
 
@@ -17,7 +18,7 @@ namespace Ui {
 class CFucardDlg;
 }
 
-class CFucardDlg : public CDropDownPanel
+class CFucardDlg : public CDropDownPanel, public fucard::CardNamer
 {
     Q_OBJECT
 
@@ -37,6 +38,10 @@ public:
     // 0..200) and prints the value as given.
     void SetFluValue(int value);
 
+    // For a screen reader: "福卡<n> <count>张" as painted, and whether it is held.
+    QString CellName(int row) const override;
+    QString CellDescription(int row) const override;
+
 public slots:
     // Asks the host's fortune-and-task service for the card data.
     void OnQueryFucard();
@@ -44,6 +49,7 @@ public slots:
 private:
     void _InitList();
     static QString _CardImage(int card, bool held);
+    uint _Count(int row) const;
 
     std::unique_ptr<Ui::CFucardDlg> m_pUi;
 };

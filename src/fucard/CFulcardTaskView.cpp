@@ -92,6 +92,11 @@ CFulcardTaskView::CFulcardTaskView(QWidget* parent)
     connect(m_pUi->m_btRank, &QPushButton::clicked, this, &CFulcardTaskView::OnSendRank);
     connect(m_pUi->m_btFlucard, &QPushButton::clicked, this, &CFulcardTaskView::OnFlucard);
     connect(m_pUi->m_btTask, &QPushButton::clicked, this, &CFulcardTaskView::OnTask);
+    // The four buttons show pictures only.
+    m_pUi->m_btExplain->setAccessibleName(fucardtext::Explain());
+    m_pUi->m_btRank->setAccessibleName(fucardtext::Rank());
+    m_pUi->m_btFlucard->setAccessibleName(fucardtext::CardDetails());
+    m_pUi->m_btTask->setAccessibleName(fucardtext::TaskDetails());
 }
 
 CFulcardTaskView::~CFulcardTaskView()

@@ -5,7 +5,6 @@
 
 #include "com/ComMan.h"
 #include "common/TextTemplate.h"
-#include "fucard/CardList.h"
 #include "fucard/FucardTexts.h"
 #include "fucard/TaskPainter.h"
 #include "sdk/IPropsController.h"
@@ -45,6 +44,8 @@ CTaskDlg::CTaskDlg(QWidget* parent) : CDropDownPanel(parent), m_pUi(new Ui::CTas
         button->setStyleSheet(QString::fromUtf8(kStartStyle));
         button->setText(fucardtext::Claim());
     }
+    for (int period = 1; period <= kPeriodCount; ++period)
+        _NameButton(period);
     m_pUi->PBTask->setRange(0, kDaysMaximum);
     m_pUi->PBTask->setValue(0);
     m_pUi->PBTask->setFormat(commonui::FillTemplate(fucardtext::Days(), {QString::number(0)}));
@@ -107,6 +108,7 @@ void CTaskDlg::_ApplyState(int period, int state)
     QPushButton* button = _Button(period);
     if (!button)
         return;
+    m_nStates[period - 1] = state;
     switch (state) {
     case Claimable:
         button->setStyleSheet(QString::fromUtf8(kClaimableStyle));
@@ -125,6 +127,30 @@ void CTaskDlg::_ApplyState(int period, int state)
             item->setData(TaskPainter::kImageRole, QString::fromLatin1(kChestOpen));
         break;
     }
+    _NameButton(period);
+}
+
+void CTaskDlg::_NameButton(int period)
+{
+    // Three buttons read "领取" alike: the name says whose chest each one claims.
+    QPushButton* button = _Button(period);
+    button->setAccessibleName(commonui::FillTemplate(fucardtext::ClaimButtonName(),
+                                                     {button->text(), TaskPainter::PeriodText(period)}));
+}
+
+QString CTaskDlg::CellName(int row) const
+{
+    const int period = row + 1;
+    const QPushButton* button = _Button(period);
+    if (!button)
+        return QString();
+    // As the button shows it: "已领取" stays once claimed, whatever came later.
+    QString state = fucardtext::NotYetMet();
+    if (button->text() == fucardtext::Claimed())
+        state = fucardtext::Claimed();
+    else if (m_nStates[row] == Claimable)
+        state = fucardtext::Claimable();
+    return commonui::FillTemplate(fucardtext::ChestName(), {TaskPainter::PeriodText(period), state});
 }
 
 void CTaskDlg::OnProgClicked()

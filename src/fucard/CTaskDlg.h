@@ -12,13 +12,14 @@
 #include <memory>
 
 #include "fucard/CDropDownPanel.h"
+#include "fucard/CardList.h"
 #include "sdk/HostNotifications.h"
 
 namespace Ui {
 class CTaskDlg;
 }
 
-class CTaskDlg : public CDropDownPanel
+class CTaskDlg : public CDropDownPanel, public fucard::CardNamer
 {
     Q_OBJECT
 
@@ -46,6 +47,9 @@ public:
     // Shows `state` for the current period; does nothing while that is not 1..3.
     void SetCurPeriodState(int state);
     int CurrentPeriod() const { return m_nCurPeriod; }
+    // For a screen reader: the chest's period and its state as its button shows it
+    // (claimable, not yet met, claimed).
+    QString CellName(int row) const override;
 
 public slots:
     // Asks the host's task service to pay out (the host decides which period).
@@ -60,6 +64,10 @@ private:
     void _InitList();
     void _ApplyState(int period, int state);
     QPushButton* _Button(int period) const;
+    void _NameButton(int period);
+
+    // The last state the host reported per period; -1 before the first report.
+    int m_nStates[kPeriodCount] = {-1, -1, -1};
 
     std::unique_ptr<Ui::CTaskDlg> m_pUi;
     int m_nCurPeriod = 0;

@@ -76,4 +76,64 @@ inline QString LastPeriod()
     return QStringLiteral("21-月末");
 }
 
+// What a screen reader says for a fortune card: %1 the card's number (1 to 5), %2 the
+// count under it as drawn ("%1张"). Its description says whether it is held.
+inline QString CardName()
+{
+    return QStringLiteral("福卡%1 %2");
+}
+inline QString CardHeld()
+{
+    return QStringLiteral("已获得");
+}
+inline QString CardNotHeld()
+{
+    return QStringLiteral("未获得");
+}
+
+// What a screen reader says for a task chest: %1 the period ("1-10日"...), %2 its
+// state below.
+inline QString ChestName()
+{
+    return QStringLiteral("%1宝箱 %2");
+}
+inline QString Claimable()
+{
+    return QStringLiteral("可领取");
+}
+inline QString NotYetMet()
+{
+    return QStringLiteral("未达成");
+}
+// A claim button: %1 its visible text ("领取" or "已领取"), %2 the period.
+inline QString ClaimButtonName()
+{
+    return QStringLiteral("%1 %2宝箱");
+}
+
+// The reward popups' OK button (a picture only).
+inline QString Ok()
+{
+    return QStringLiteral("确定");
+}
+
+// The strip's picture-only buttons: the explanation card, the host's ranking panel,
+// the fortune-card dialog and the task dialog.
+inline QString Explain()
+{
+    return QStringLiteral("说明");
+}
+inline QString Rank()
+{
+    return QStringLiteral("排行榜");
+}
+inline QString CardDetails()
+{
+    return QStringLiteral("福卡详情");
+}
+inline QString TaskDetails()
+{
+    return QStringLiteral("任务详情");
+}
+
 } // namespace fucardtext

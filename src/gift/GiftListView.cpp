@@ -5,12 +5,14 @@
 #include <QStyleOptionViewItem>
 
 #include "gift/GiftCellRules.h"
+#include "gift/GiftGridAccessible.h"
 #include "gift/GiftItemDelegate.h"
 #include "gift/GiftListViewModel.h"
 
 GiftListView::GiftListView(QWidget* parent) : QListView(parent)
 {
     commonui::RegisterGiftTypes();
+    commonui::RegisterGiftGridAccessible();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setViewMode(QListView::IconMode);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -101,6 +103,18 @@ void GiftListView::leaveEvent(QEvent* event)
     QListView::leaveEvent(event);
     m_nHoverRow = -1;
     emit mouseLeave();
+}
+
+void GiftListView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool choose = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (choose && currentIndex().isValid() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        commonui::ChooseGridCell(this, currentIndex());
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 void GiftListView::OnItemClicked(QModelIndex index)

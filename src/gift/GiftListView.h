@@ -71,6 +71,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     /// Forgets the hovered cell and emits mouseLeave().
     void leaveEvent(QEvent* event) override;
+    /// Return, Enter and Space choose the current cell as a left click does (it
+    /// becomes selected, itemClicked is emitted) and are consumed; without a current
+    /// cell, and for other keys, the base class acts (arrows move the current cell).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void OnItemClicked(QModelIndex index);

@@ -84,4 +84,35 @@ inline QString Everyone()
     return QStringLiteral("所有人");
 }
 
+// Screen-reader name of a gift grid cell; %1 the gift's name, %2 its price in beans.
+inline QString AccessibleGift()
+{
+    return QStringLiteral("%1，%2豆");
+}
+
+// Screen-reader name of a grid cell whose gift the catalogue does not know; %1 the id.
+inline QString AccessibleUnknownGift()
+{
+    return QStringLiteral("礼物%1");
+}
+
+// Price line of a cell's screen-reader description (the hover card's words); %1 the
+// price as the card writes it.
+inline QString AccessiblePrice()
+{
+    return QStringLiteral("价格: %1趣豆");
+}
+
+// A price of 10000 beans or more as the hover card writes it; %1 whole ten-thousands.
+inline QString AccessibleTenThousands()
+{
+    return QStringLiteral("%1万");
+}
+
+// Separator of the parts of a cell's screen-reader description.
+inline QString AccessibleSeparator()
+{
+    return QStringLiteral("，");
+}
+
 } // namespace gifttext

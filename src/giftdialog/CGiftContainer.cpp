@@ -12,6 +12,9 @@ CGiftContainer::CGiftContainer(QWidget* parent) : QWidget(parent)
     m_pTabWidget->setGeometry(0, 27, 276, 125);
     connect(m_pTabWidget, &CTabWidget::currentChanged, this, &CGiftContainer::SigCurrentChanged);
     m_pCommonPage = new CommonPage(this);
+    // Tab leaves the shown grid for the send bar.
+    connect(m_pTabWidget, &CTabWidget::currentChanged, this,
+            [this] { m_pCommonPage->ChainAfter(m_pTabWidget->currentWidget()); });
     m_pCommonPage->setGeometry(0, 152, 276, 58);
     m_pBar = std::make_unique<CategoryTabBar>(m_pTabBar);
 }
@@ -20,7 +23,9 @@ CGiftContainer::~CGiftContainer() = default;
 
 int CGiftContainer::addTab(const QString& text, QWidget* page)
 {
-    return m_pBar->AddTab(m_pTabWidget, text, page);
+    const int index = m_pBar->AddTab(m_pTabWidget, text, page);
+    m_pCommonPage->ChainAfter(m_pTabWidget->currentWidget());
+    return index;
 }
 
 int CGiftContainer::addWidgetOnRight(QWidget* widget)

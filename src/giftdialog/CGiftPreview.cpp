@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <QMovie>
 #include <QStringList>
+#include <QTextDocument>
 
 #include "com/ComMan.h"
 #include "common/TextTemplate.h"
+#include "gift/GiftTexts.h"
 #include "giftdialog/GiftDialogTexts.h"
 #include "sdk/IPropData.h"
 #include "sys/Sys.h"
@@ -138,9 +140,23 @@ void CGiftPreview::_Show(const Shown& gift, const QPoint& globalPos)
         if (parts.size() > 1)
             SetHighlightTip(parts.at(1));
     }
+    _NameForScreenReaders(gift);
     // On top of the cell, centred on the point 22 pixels right of its left edge.
     move(globalPos.x() + 22 - width() / 2, globalPos.y() - height());
     show();
+}
+
+// The card's words without their markup: the gift's name, then its lines as shown.
+void CGiftPreview::_NameForScreenReaders(const Shown& gift)
+{
+    setAccessibleName(gift.name);
+    QStringList lines;
+    if (ui->lbTip1->isVisibleTo(this) && !ui->lbTip1->text().isEmpty())
+        lines << ui->lbTip1->text();
+    QTextDocument price;
+    price.setHtml(ui->lbTip2->text());
+    lines << price.toPlainText().trimmed();
+    setAccessibleDescription(lines.join(gifttext::AccessibleSeparator()));
 }
 
 bool CGiftPreview::event(QEvent* event)

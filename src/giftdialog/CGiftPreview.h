@@ -47,6 +47,7 @@ private:
     };
     void _Show(const Shown& gift, const QPoint& globalPos);
     void _SetAnimation(const QString& path);
+    void _NameForScreenReaders(const Shown& gift);
 
     QMovie* m_pMovie = nullptr;
     bool m_bClassStyleChanged = false;

@@ -14,6 +14,7 @@
 #include "common/HostFiles.h"
 #include "common/LogCodes.h"
 #include "common/TextTemplate.h"
+#include "gift/GiftGridAccessible.h"
 #include "gift/GiftListView.h"
 #include "gift/GiftListViewModel.h"
 #include "gift/ItemInfo.h"
@@ -23,6 +24,7 @@
 #include "giftdialog/CLuckyGiftContainer.h"
 #include "giftdialog/CSysPromptDlg.h"
 #include "giftdialog/GiftDialogTexts.h"
+#include "giftdialog/PageTabAccessible.h"
 #include "giftdialog/SendBar.h"
 #include "host/CTextTable.h"
 #include "log/Log.h"
@@ -167,6 +169,8 @@ void ConnectGrid(CGiftUIDlg* dialog, GiftListView* view, bool flash)
 {
     QObject::connect(view, &GiftListView::itemClicked, dialog, &CGiftUIDlg::OnItemClicked);
     if (flash) {
+        // A screen reader names flash cells from the flash catalogue, as the preview does.
+        commonui::SetGridCatalogue(view, commonui::GridCatalogue::FlashGifts);
         QObject::connect(view, &GiftListView::mouseEnter, dialog, &CGiftUIDlg::OnShowFlashPropPreview);
         QObject::connect(view, &GiftListView::itemRightClicked, dialog, &CGiftUIDlg::OnItemRightClicked);
     } else {
@@ -208,8 +212,11 @@ CGiftUIDlg::CGiftUIDlg(QWidget* parent) : QWidget(parent), ui(new Ui::CGiftUIDlg
     ui->setupUi(this);
     setObjectName(QStringLiteral("GiftPanel"));
     ui->widget_Tab->setObjectName(QStringLiteral("GiftPanel_Tab1_bg"));
-    for (QPushButton* tab : {ui->m_pTabLuckyGift, ui->m_pTabComGift, ui->m_pTabFlashGift, ui->m_pTabPackage})
+    for (QPushButton* tab :
+         {ui->m_pTabLuckyGift, ui->m_pTabComGift, ui->m_pTabFlashGift, ui->m_pTabPackage}) {
         tab->setObjectName(QStringLiteral("GiftPanel_Tab1"));
+        commonui::MarkAsPageTab(tab);
+    }
     _PrepareLayout();
     connect(ui->m_tbnCharge, &QToolButton::clicked, this, &CGiftUIDlg::OnChargeClicked);
 }

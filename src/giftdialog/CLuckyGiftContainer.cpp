@@ -11,10 +11,16 @@ CLuckyGiftContainer::CLuckyGiftContainer(QWidget* parent) : QWidget(parent)
     m_pTaskView->setGeometry(0, 0, 276, 58);
     m_pTabBar = new QWidget(this);
     m_pTabBar->setGeometry(0, 0, 276, 0);
+    // Its buttons have no room to show: hidden, they stay out of the Tab order and out
+    // of a screen reader's way.
+    m_pTabBar->hide();
     m_pTabWidget = new CTabWidget(this);
     m_pTabWidget->setGeometry(0, 58, 276, 100);
     connect(m_pTabWidget, &CTabWidget::currentChanged, this, &CLuckyGiftContainer::SigCurrentChanged);
     m_pLuckyPage = new LuckyPage(this);
+    // Tab leaves the shown grid for the send bar.
+    connect(m_pTabWidget, &CTabWidget::currentChanged, this,
+            [this] { m_pLuckyPage->ChainAfter(m_pTabWidget->currentWidget()); });
     m_pLuckyPage->setGeometry(0, 158, 276, 50);
     m_pBar = std::make_unique<CategoryTabBar>(m_pTabBar);
 }
@@ -23,7 +29,9 @@ CLuckyGiftContainer::~CLuckyGiftContainer() = default;
 
 int CLuckyGiftContainer::addTab(const QString& text, QWidget* page)
 {
-    return m_pBar->AddTab(m_pTabWidget, text, page);
+    const int index = m_pBar->AddTab(m_pTabWidget, text, page);
+    m_pLuckyPage->ChainAfter(m_pTabWidget->currentWidget());
+    return index;
 }
 
 int CLuckyGiftContainer::addWidgetOnRight(QWidget* widget)

@@ -36,4 +36,11 @@ inline QString PreviewPrice()
     return QStringLiteral("价格: %1趣豆");
 }
 
+// Screen-reader name of the send bars' send button (the common bar's shows a picture
+// only; the lucky bar's reads the same word).
+inline QString SendButton()
+{
+    return QStringLiteral("赠送");
+}
+
 } // namespace giftdialogtext

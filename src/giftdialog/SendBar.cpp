@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOption>
 #include <QToolButton>
@@ -9,6 +10,7 @@
 #include "common/ChildSignals.h"
 #include "gift/CUserCombox.h"
 #include "gift/SendKey.h"
+#include "giftdialog/GiftDialogTexts.h"
 #include "host/UtilFunction.h"
 
 SendBar::SendBar(QWidget* parent) : QWidget(parent) {}
@@ -30,6 +32,31 @@ void SendBar::_SetUp(const Parts& parts, const QRect& userBox)
     connect(m_parts.count, &QComboBox::editTextChanged, this, &SendBar::OnChangedPrice);
     m_pUserCombox = new CUserCombox(USER_BOX_USERS, this);
     m_pUserCombox->setGeometry(userBox);
+    _NameParts();
+}
+
+// Screen readers name the boxes by their labels and the icon-only send button by the
+// word the lucky bar shows on its own.
+void SendBar::_NameParts()
+{
+    m_parts.send->setAccessibleName(giftdialogtext::SendButton());
+    m_parts.countLabel->setBuddy(m_parts.count);
+    m_parts.count->setAccessibleName(m_parts.countLabel->text());
+    if (QLineEdit* typed = m_parts.count->lineEdit())
+        typed->setAccessibleName(m_parts.countLabel->text());
+    if (QComboBox* recipient = m_pUserCombox->findChild<QComboBox*>()) {
+        m_parts.recipientLabel->setBuddy(recipient);
+        recipient->setAccessibleName(m_parts.recipientLabel->text());
+    }
+}
+
+void SendBar::ChainAfter(QWidget* grid)
+{
+    QComboBox* recipient = m_pUserCombox->findChild<QComboBox*>();
+    if (!grid || !recipient)
+        return;
+    QWidget::setTabOrder(grid, recipient);
+    QWidget::setTabOrder(recipient, m_parts.count);
 }
 
 void SendBar::ShowGift(int giftId, int price)

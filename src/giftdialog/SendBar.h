@@ -27,6 +27,9 @@ public:
     int GiftId() const { return m_nGiftId; }
     int Price() const { return m_nPrice; }
     CUserCombox* UserBox() const { return m_pUserCombox; }
+    // Tab goes from `grid` to the recipient box, then to the count box (the send button
+    // takes focus by click only; Return or Enter on the bar sends).
+    void ChainAfter(QWidget* grid);
 
 signals:
     // Send pressed (button or Enter): the recipient, the chosen gift and the typed
@@ -48,14 +51,18 @@ protected:
         QComboBox* count;
         QLabel* price;
         QLabel* beans;
+        QLabel* recipientLabel; // "赠予": names the recipient box
+        QLabel* countLabel;     // "数量": names the count box
     };
     void _SetUp(const Parts& parts, const QRect& userBox);
 
     bool event(QEvent* event) override;
+
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int _Count() const;
+    void _NameParts();
 
     Parts m_parts{};
     CUserCombox* m_pUserCombox = nullptr;

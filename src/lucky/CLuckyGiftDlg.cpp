@@ -1,11 +1,13 @@
 #include "lucky/CLuckyGiftDlg.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
 #include <algorithm>
 
 #include "com/ComMan.h"
+#include "common/AccessibleItems.h"
 #include "common/SkinPixmap.h"
 #include "common/TextCodec.h"
 #include "common/TextTemplate.h"
@@ -18,6 +20,9 @@ constexpr int kListTop = 110;
 constexpr int kTallRow = 43;
 constexpr int kShortRow = 20;
 constexpr int kBadgeX = 174;
+constexpr int kRowLeft = 35;
+// The share's box ends here (it starts at 182 and is 35 wide).
+constexpr int kRowRight = 217;
 // How far the ranking reaches down over the panel it belongs to.
 constexpr int kOverlap = 20;
 // The frame picture's bands: its last rows are drawn once at the bottom, the rows
@@ -40,11 +45,55 @@ quint64 Gap(std::uint32_t a, std::uint32_t b)
     return a > b ? quint64(a) - b : 0;
 }
 
+// What a screen reader sees of the ranking: a list named after it whose description
+// is the status line, one item per painted row (rank, nickname and share as drawn).
+class RankingAccessible : public commonui::PaintedItemsAccessible
+{
+public:
+    explicit RankingAccessible(QWidget* dlg) : commonui::PaintedItemsAccessible(dlg) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        // The status line is painted only: read it where it is computed, so the
+        // description never lags behind the picture.
+        if (t == QAccessible::Description)
+            return Dlg()->StatusText();
+        return commonui::PaintedItemsAccessible::text(t);
+    }
+    int ItemCount() const override { return static_cast<int>(Dlg()->Ranking().size()); }
+    QString ItemName(int item) const override
+    {
+        const _lucky_prop_ex_bonus_user& entry = Dlg()->Ranking().at(static_cast<size_t>(item));
+        return commonui::FillTemplate(luckytext::RankingRow(),
+                                      {QString::number(item + 1), commonui::DecodeLocal8Bit(entry.nick),
+                                       QString::number(entry.percent)});
+    }
+    QRect ItemRect(int item) const override { return Dlg()->RowRect(item); }
+    // A click on a row has no effect.
+    void PressItem(int) override {}
+
+private:
+    const CLuckyGiftDlg* Dlg() const { return static_cast<const CLuckyGiftDlg*>(widget()); }
+};
+
+void RegisterRankingAccessible()
+{
+    static const bool registered = [] {
+        commonui::RegisterAccessible("CLuckyGiftDlg", [](QWidget* dlg) -> QAccessibleInterface* {
+            return new RankingAccessible(dlg);
+        });
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 } // namespace
 
 CLuckyGiftDlg::CLuckyGiftDlg(QWidget* parent) : QWidget(parent)
 {
+    RegisterRankingAccessible();
     setObjectName(QStringLiteral("CLuckyGiftDlg"));
+    setAccessibleName(luckytext::RankingName());
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     hide();
@@ -165,6 +214,15 @@ void CLuckyGiftDlg::showEvent(QShowEvent* event)
     move(x, y);
 }
 
+void CLuckyGiftDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void CLuckyGiftDlg::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
@@ -185,6 +243,14 @@ void CLuckyGiftDlg::leaveEvent(QEvent* event)
 int CLuckyGiftDlg::_RowHeight() const
 {
     return m_ranking.size() <= kShortListMax ? kTallRow : kShortRow;
+}
+
+QRect CLuckyGiftDlg::RowRect(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_ranking.size())
+        return QRect();
+    const int rowHeight = _RowHeight();
+    return QRect(kRowLeft, kListTop + rowHeight * index, kRowRight - kRowLeft, rowHeight);
 }
 
 void CLuckyGiftDlg::paintEvent(QPaintEvent* event)
@@ -235,7 +301,7 @@ void CLuckyGiftDlg::_PaintEntries(QPainter& painter) const
         const int y = kListTop + rowHeight * static_cast<int>(i);
         painter.setFont(rankFont);
         painter.setPen(QColor(254, 99, 95));
-        painter.drawText(QRect(35, y, 25, rowHeight), flags, QString::number(i + 1));
+        painter.drawText(QRect(kRowLeft, y, 25, rowHeight), flags, QString::number(i + 1));
 
         // Other users' text: drawn as plain text, whatever it contains.
         painter.setFont(textFont);

@@ -37,6 +37,8 @@ public:
     unsigned int MyUin() const { return m_nMyUin; }
     // The line above the list for the current ranking; empty when none is shown.
     QString StatusText() const;
+    // Where row `index` is painted (rank to share), in the dialog's coordinates.
+    QRect RowRect(int index) const;
 
 signals:
     // The mouse left the ranking (before it decides whether to hide): the panel
@@ -45,6 +47,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape closes the ranking.
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

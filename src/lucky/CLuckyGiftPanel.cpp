@@ -1,9 +1,13 @@
 #include "lucky/CLuckyGiftPanel.h"
 
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/AccessibleItems.h"
 #include "common/SkinPixmap.h"
 #include "common/TextTemplate.h"
 #include "lucky/CLuckyGiftDlg.h"
@@ -29,6 +33,40 @@ constexpr int kBarStep = 8;
 // Space the panel keeps free above the parent's bottom edge while dragged.
 constexpr int kBottomReserve = 60;
 
+// What a screen reader sees of the badge: a button (a click toggles the ranking)
+// whose name and description the badge keeps up to date.
+class PanelAccessible : public QAccessibleWidget
+{
+public:
+    explicit PanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Button) {}
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // Through the badge's own key handling: the press, Space and a click stay one.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(widget(), &press);
+    }
+};
+
+void RegisterPanelAccessible()
+{
+    static const bool registered = [] {
+        commonui::RegisterAccessible("CLuckyGiftPanel", [](QWidget* panel) -> QAccessibleInterface* {
+            return new PanelAccessible(panel);
+        });
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 // Width of a bar's fill for a percentage: one pixel more than the share, so that
 // 0 % still shows a sliver. The host's value is clamped first: below 0 the width
 // would be empty or negative, which QPainter takes as "the whole picture".
@@ -42,8 +80,12 @@ int FillWidth(int barWidth, int percent)
 
 CLuckyGiftPanel::CLuckyGiftPanel(QWidget* parent) : QWidget(parent)
 {
+    RegisterPanelAccessible();
     setObjectName(QStringLiteral("CLuckyGiftPanel"));
     setWindowTitle(QStringLiteral("CLuckyGiftPanel"));
+    // A Tab stop, so the keyboard can open the ranking; a click leaves focus alone.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(luckytext::PanelName());
     resize(kWidth, kHeight);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -56,6 +98,7 @@ CLuckyGiftPanel::CLuckyGiftPanel(QWidget* parent) : QWidget(parent)
     connect(&m_countDownTimer, &QTimer::timeout, this, &CLuckyGiftPanel::OnCountDown);
     if (parent)
         parent->installEventFilter(this);
+    _UpdateAccessibleText();
 }
 
 CLuckyGiftPanel::~CLuckyGiftPanel() = default;
@@ -95,6 +138,7 @@ int CLuckyGiftPanel::SetLuckyGiftInfo(std::vector<_lucky_prop_ex_bonus_user>& ra
     else
         m_countDownTimer.stop();
     m_pRankDlg->SetRanking(ranking);
+    _UpdateAccessibleText();
     return 0;
 }
 
@@ -141,6 +185,22 @@ void CLuckyGiftPanel::OnCountDown()
         return;
     --m_nRemainSeconds;
     repaint();
+    _UpdateAccessibleText();
+}
+
+void CLuckyGiftPanel::_UpdateAccessibleText()
+{
+    // What the badge paints, for those who cannot see it: the countdown while it is
+    // drawn, then the bars from the top.
+    QStringList parts;
+    if (m_nRemainSeconds > 0)
+        parts << commonui::FillTemplate(luckytext::Countdown(), {QString::number(m_nRemainSeconds / 60),
+                                                                 QString::number(m_nRemainSeconds % 60)});
+    parts << commonui::FillTemplate(luckytext::PanelProgress(),
+                                    {QString::number(qBound(0, m_nProgress1, 100)),
+                                     QString::number(qBound(0, m_nProgress2, 100)),
+                                     QString::number(qBound(0, m_nProgress3, 100))});
+    setAccessibleDescription(parts.join(luckytext::Separator()));
 }
 
 // ---------------------------------------------------------------------------
@@ -157,12 +217,40 @@ bool CLuckyGiftPanel::eventFilter(QObject* watched, QEvent* event)
 void CLuckyGiftPanel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        if (!m_pRankDlg)
-            m_pRankDlg = NewRankDlg(this);
-        m_pRankDlg->setVisible(!m_pRankDlg->isVisible());
+        _ToggleRanking();
         m_bDragging = true;
         m_dragStartGlobal = event->globalPos();
         m_dragStartPos = frameGeometry().topLeft();
+    }
+    event->accept();
+}
+
+void CLuckyGiftPanel::_ToggleRanking()
+{
+    if (!m_pRankDlg)
+        m_pRankDlg = NewRankDlg(this);
+    m_pRankDlg->setVisible(!m_pRankDlg->isVisible());
+}
+
+void CLuckyGiftPanel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        _ToggleRanking();
+        break;
+    case Qt::Key_Escape:
+        if (!m_pRankDlg || !m_pRankDlg->isVisible()) {
+            // Nothing open here: the window around the badge may want it.
+            event->ignore();
+            return;
+        }
+        m_pRankDlg->hide();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }

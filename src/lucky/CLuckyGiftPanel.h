@@ -82,6 +82,8 @@ protected:
     /// While dragging: hides the ranking dialog and moves the panel with the mouse,
     /// kept inside the parent and 60 pixels above its bottom edge. Accepted.
     void mouseMoveEvent(QMouseEvent* event) override;
+    /// Enter or Space toggles the ranking dialog as a click does; Escape hides it.
+    void keyPressEvent(QKeyEvent* event) override;
     /// Marks the panel hovered (the box shows its hover picture at the next repaint).
     void enterEvent(QEvent* event) override;
     /// Clears the hover mark and hides the ranking dialog unless the pointer moved
@@ -92,6 +94,8 @@ protected:
 
 private:
     bool _LoadBgPix();
+    void _ToggleRanking();
+    void _UpdateAccessibleText();
     void _LoadPictures();
     void _PaintCountdown(QPainter& painter, const QRect& strip) const;
     void _PaintBars(QPainter& painter, const QRect& strip) const;

@@ -24,4 +24,38 @@ inline QString AheadOfSecond()
     return QStringLiteral("您领先第2名共%1趣豆");
 }
 
+// What a screen reader says for the badge; its description reads the countdown
+// (while shown) and then the three bars, joined by Separator().
+inline QString PanelName()
+{
+    return QStringLiteral("幸运金宝");
+}
+// The three bars from the top: %1, %2, %3 percent.
+inline QString PanelProgress()
+{
+    return QStringLiteral("进度 %1%、%2%、%3%");
+}
+inline QString Separator()
+{
+    return QStringLiteral("，");
+}
+
+// What a screen reader says for the ranking window; its description is the status
+// line.
+inline QString RankingName()
+{
+    return QStringLiteral("金宝排行榜");
+}
+// One ranking row as painted: %1 the rank, %2 the nickname, %3 the share in percent.
+inline QString RankingRow()
+{
+    return QStringLiteral("第%1名 %2 %3%");
+}
+
+// The explanation card's close button (an icon only).
+inline QString Close()
+{
+    return QStringLiteral("关闭");
+}
+
 } // namespace luckytext

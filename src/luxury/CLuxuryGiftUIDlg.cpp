@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QIntValidator>
+#include <QLineEdit>
 #include <QListWidgetItem>
 #include <QTimer>
 #include <climits>
@@ -73,6 +74,29 @@ CLuxuryGiftUIDlg::CLuxuryGiftUIDlg(QWidget* parent) : CCustomFrame(parent), ui(n
     connect(ui->GiftLuxry_GiftButton, &QToolButton::clicked, this, &CLuxuryGiftUIDlg::OnSendClicked);
     connect(m_pTimerHover, &QTimer::timeout, this, &CLuxuryGiftUIDlg::OnTimeOut);
     connect(ui->GiftLuxury_CloseBtn, &QPushButton::clicked, this, &CLuxuryGiftUIDlg::close);
+    // A press from a screen reader has no pointer resting on the item: its card shows
+    // at once.
+    connect(m_pListWidget, &CGiftLuxuryListWid::sigShowCard, this, [this](QListWidgetItem* item) {
+        if (item)
+            _PreviewAbove(item);
+    });
+    _NameControls();
+}
+
+// Names for screen readers: the picture-only buttons, and the boxes after their labels.
+void CLuxuryGiftUIDlg::_NameControls()
+{
+    ui->GiftLuxry_GiftButton->setAccessibleName(luxurytext::Send());
+    ui->GiftLuxury_CloseBtn->setAccessibleName(luxurytext::Close());
+    m_pListWidget->setAccessibleName(luxurytext::GiftList());
+    ui->GiftLuxury_Count->setAccessibleName(luxurytext::Count());
+    ui->GiftLuxury_Count->lineEdit()->setAccessibleName(luxurytext::Count());
+    ui->label_2->setBuddy(ui->GiftLuxury_Count);
+    auto* recipient = m_pUserBox->findChild<QComboBox*>();
+    QWidget* stop = recipient ? static_cast<QWidget*>(recipient) : m_pUserBox;
+    if (stop->accessibleName().isEmpty())
+        stop->setAccessibleName(luxurytext::Recipient());
+    ui->label->setBuddy(stop);
 }
 
 CLuxuryGiftUIDlg::~CLuxuryGiftUIDlg()
@@ -177,6 +201,11 @@ void CLuxuryGiftUIDlg::OnPreviewItem()
     QListWidgetItem* item = m_pListWidget->itemAt(pos);
     if (!item)
         return;
+    _PreviewAbove(item);
+}
+
+void CLuxuryGiftUIDlg::_PreviewAbove(QListWidgetItem* item)
+{
     m_pTimerHover->stop();
     const int giftId = item->data(CGiftLuxuryListWid::kGiftIdRole).toInt();
     // The item's area is the one its hit test uses, so its centre is the centre of

@@ -68,6 +68,9 @@ private slots:
 private:
     // Whether the typed count is acceptable; otherwise tells the user and corrects it.
     bool CheckNumber(const QString& text);
+    // Shows the card of `item` above the item's cell.
+    void _PreviewAbove(QListWidgetItem* item);
+    void _NameControls();
 
     Ui::CLuxuryGiftUIDlg* ui;
     QTimer* m_pTimerHover = nullptr;

@@ -11,6 +11,7 @@
 #include "gift/ItemInfo.h"
 #include "package/PackageCouponPage.h"
 #include "package/PackageGiftPage.h"
+#include "package/PackageListView.h"
 #include "package/PackageModel.h"
 #include "package/PackageStampPage.h"
 #include "package/PackageTexts.h"
@@ -164,6 +165,10 @@ CPackageContainer::CPackageContainer(QWidget* parent) : QWidget(parent)
     addTab(packagetext::StampTab(), m_pStampPage);
     m_pCouponPage = new PackageCouponPage(m_pTabWidget);
     addTab(packagetext::CouponTab(), m_pCouponPage);
+    // A screen reader names each grid as its tab.
+    m_pGiftPage->Grid()->setAccessibleName(packagetext::GiftTab());
+    m_pStampPage->Grid()->setAccessibleName(packagetext::StampTab());
+    m_pCouponPage->Grid()->setAccessibleName(packagetext::CouponTab());
     setCurrentIndex(0);
 }
 

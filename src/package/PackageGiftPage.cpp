@@ -1,7 +1,9 @@
 #include "package/PackageGiftPage.h"
 
 #include <QIntValidator>
+#include <QLineEdit>
 
+#include "com/ComMan.h"
 #include "common/BeanTotal.h"
 #include "common/TextTemplate.h"
 #include "gift/CUserCombox.h"
@@ -11,6 +13,7 @@
 #include "host/CTextTable.h"
 #include "package/PackageListView.h"
 #include "package/PackageTexts.h"
+#include "sdk/IPropData.h"
 #include "ui_PackageGiftPanel.h"
 
 PackageGiftPage::PackageGiftPage(QWidget* parent) : PackagePage(parent), ui(new Ui::PackageGiftPanel)
@@ -21,14 +24,19 @@ PackageGiftPage::PackageGiftPage(QWidget* parent) : PackagePage(parent), ui(new 
     m_pModel->SetListView(Grid());
 
     QWidget* form = _AddForm(ui);
-    m_pUserCombox = _AddRecipientBox(form);
+    m_pUserCombox = _AddRecipientBox(form, ui->label);
     ui->m_pBtSend->setObjectName(QStringLiteral("GiftPanel_GiftButton"));
+    ui->m_pBtSend->setAccessibleName(packagetext::Send());
+    ui->m_pComboCount->setAccessibleName(packagetext::Count());
+    ui->m_pComboCount->lineEdit()->setAccessibleName(packagetext::Count());
+    ui->label_3->setBuddy(ui->m_pComboCount);
     // Without a completer "1" would complete to "10".
     ui->m_pComboCount->setCompleter(nullptr);
     connect(ui->m_pComboCount, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { OnGiftCountChanged(ui->m_pComboCount->itemText(index)); });
     connect(ui->m_pComboCount, &QComboBox::editTextChanged, this, &PackageGiftPage::OnGiftCountChanged);
-    _Finish(ui->m_pBtSend, QMetaMethod::fromSignal(&PackageGiftPage::SigUseGift));
+    _Finish(ui->m_pBtSend, QMetaMethod::fromSignal(&PackageGiftPage::SigUseGift),
+            {_RecipientStop(m_pUserCombox), ui->m_pComboCount});
 }
 
 PackageGiftPage::~PackageGiftPage()
@@ -118,4 +126,20 @@ PackagePage::CardText PackageGiftPage::_CardOf(int row) const
         return CardText();
     const PackageItemInfo& item = m_vecPreviewRows[static_cast<size_t>(row)];
     return CardText{item.m_strPreviewPath, item.m_strName, item.m_strValue, item.m_strExpiry};
+}
+
+// The gift's name as the host's catalogue has it now, the card's name when the
+// catalogue no longer knows the gift.
+QString PackageGiftPage::AccessibleItemName(int row) const
+{
+    const QModelIndex index = m_pModel->index(row, 0);
+    QString name;
+    base::scoped_refptr<IPropData> props = com::Find<IPropData>();
+    if (GiftInfoPtr gift =
+            props ? props->GetGiftInfo(index.data(GiftListViewModel::IdRole).toInt()) : nullptr)
+        name = gift->name;
+    else if (row >= 0 && row < static_cast<int>(m_vecPreviewRows.size()))
+        name = m_vecPreviewRows[static_cast<size_t>(row)].m_strName;
+    return commonui::FillTemplate(packagetext::ItemNameAndCount(),
+                                  {name, QString::number(index.data(GiftListViewModel::CountRole).toInt())});
 }

@@ -31,6 +31,9 @@ public:
     void SetPreviewRows(std::vector<PackageItemInfo>&& rows);
     const std::vector<PackageItemInfo>& PreviewRows() const { return m_vecPreviewRows; }
 
+    // Gift cells are named from the host's catalogue by their gift id.
+    QString AccessibleItemName(int row) const override;
+
 signals:
     // Send pressed with a recipient and a gift chosen; the gift dialog that owns the
     // backpack passes it on as its SigUseGiftInPackage.

@@ -1,10 +1,14 @@
 #include "package/PackagePage.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "common/ChildSignals.h"
+#include "common/TextTemplate.h"
 #include "gift/CUserCombox.h"
 #include "gift/GiftPainting.h"
 #include "gift/SendKey.h"
@@ -12,6 +16,7 @@
 #include "package/PackageListView.h"
 #include "package/PackageModel.h"
 #include "package/PackagePreview.h"
+#include "package/PackageTexts.h"
 
 namespace {
 
@@ -23,6 +28,7 @@ PackagePage::PackagePage(QWidget* parent) : QWidget(parent)
 {
     // The grid reports its and its viewport's events to the page (eventFilter).
     m_pListView = new PackageListView(this);
+    RegisterPackageGridAccessible();
 }
 
 PackagePage::~PackagePage()
@@ -49,18 +55,38 @@ void PackagePage::_PlaceForm(QWidget* form)
     layout->addWidget(form);
 }
 
-CUserCombox* PackagePage::_AddRecipientBox(QWidget* form)
+CUserCombox* PackagePage::_AddRecipientBox(QWidget* form, QLabel* label)
 {
     auto* box = new CUserCombox(USER_BOX_USERS, form);
     box->setGeometry(36, 6, 97, 22);
+    QWidget* stop = _RecipientStop(box);
+    if (stop->accessibleName().isEmpty())
+        stop->setAccessibleName(packagetext::Recipient());
+    label->setBuddy(stop);
     return box;
 }
 
-void PackagePage::_Finish(QAbstractButton* send, const QMetaMethod& signal)
+QWidget* PackagePage::_RecipientStop(CUserCombox* box)
+{
+    auto* combo = box->findChild<QComboBox*>();
+    return combo ? static_cast<QWidget*>(combo) : box;
+}
+
+void PackagePage::_Finish(QAbstractButton* send, const QMetaMethod& signal,
+                          std::initializer_list<QWidget*> stops)
 {
     m_sendSignal = signal;
     connect(send, &QAbstractButton::clicked, this, &PackagePage::OnSend);
     m_pPreview = new PackagePreview(this);
+    // The keyboard path of a page: the grid (arrows, then Space or Enter), then the
+    // page's boxes, then the button.
+    send->setFocusPolicy(Qt::StrongFocus);
+    QWidget* previous = m_pListView;
+    for (QWidget* stop : stops) {
+        setTabOrder(previous, stop);
+        previous = stop;
+    }
+    setTabOrder(previous, send);
 }
 
 // ---- sending --------------------------------------------------------------------------
@@ -128,6 +154,8 @@ PackagePage::CardText PackagePage::_CardOfModelRow(const QModelIndex& index, int
 
 bool PackagePage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pListView && _ChooseByKey(event))
+        return true;
     // The grid reports to the page from its own construction on, before the card exists.
     if (m_pPreview)
         _FollowHover(watched, event);
@@ -165,4 +193,51 @@ void PackagePage::_ForgetHover()
 {
     m_pPreview->hide();
     m_nHoveredRow = -1;
+}
+
+// ---- screen readers and the keyboard ------------------------------------------------
+
+QString PackagePage::AccessibleItemName(int row) const
+{
+    const QModelIndex index = m_pListView->model() ? m_pListView->model()->index(row, 0) : QModelIndex();
+    return commonui::FillTemplate(packagetext::ItemNameAndCount(),
+                                  {index.data(PackageModel::NameRole).toString(),
+                                   QString::number(index.data(PackageModel::CountRole).toInt())});
+}
+
+QString PackagePage::AccessibleItemDescription(int row) const
+{
+    const CardText card = _CardOf(row);
+    return commonui::FillTemplate(packagetext::CardDescription(), {card.value, card.expiry});
+}
+
+void PackagePage::ClickRow(int row)
+{
+    const QModelIndex index = m_pListView->model() ? m_pListView->model()->index(row, 0) : QModelIndex();
+    if (!index.isValid())
+        return;
+    if (QItemSelectionModel* selection = m_pListView->selectionModel())
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    emit m_pListView->pressed(index);
+    emit m_pListView->clicked(index);
+}
+
+// Space on the grid chooses the current cell as a click does. Return and Enter choose
+// it too when it is not the chosen one yet (a second choice would refill the count
+// box), then go on to the page, which sends.
+bool PackagePage::_ChooseByKey(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const QModelIndex current = m_pListView->currentIndex();
+    if (!current.isValid())
+        return false;
+    if (key == Qt::Key_Space || key == Qt::Key_Select) {
+        ClickRow(current.row());
+        return true;
+    }
+    if (commonui::IsSendKey(event) && current.row() != m_nSelectedRow)
+        ClickRow(current.row());
+    return false;
 }

@@ -7,6 +7,10 @@
 // A page builds itself in three steps, in this order: _SetUpGrid (the grid's model and
 // painter), _AddForm (the designer form below the grid) and _Finish (the send button,
 // its signal and the hover card). It answers the questions of the pure virtual members.
+//
+// For screen readers and the keyboard the page names its grid's rows (name and pieces
+// owned, the hover card as description), lets a press act as a click on a cell, and
+// takes Space (choose) and Return/Enter (choose, then send) on the grid.
 
 #include <QMetaMethod>
 #include <QModelIndex>
@@ -14,14 +18,17 @@
 #include <QWidget>
 #include <optional>
 
+#include "package/PackageGridAccessible.h"
+
 class CUserCombox;
 class PackageListView;
 class PackagePreview;
 class QAbstractButton;
 class QAbstractItemDelegate;
 class QAbstractItemModel;
+class QLabel;
 
-class PackagePage : public QWidget
+class PackagePage : public QWidget, public PackageGridItems
 {
     Q_OBJECT
 public:
@@ -33,6 +40,14 @@ public:
     // After the grid got new rows: keeps the choice while its row still holds the
     // chosen item, else clears it; hides the card.
     void ReapplySelection();
+
+    // The grid's rows for screen readers. A row of a PackageModel grid is named by
+    // its name and count roles.
+    QString AccessibleItemName(int row) const override;
+    QString AccessibleItemDescription(int row) const override;
+    // As a mouse click on the cell: the cell becomes the grid's current and only
+    // selected cell, and the grid reports the press and the click.
+    void ClickRow(int row) override;
 
 public slots:
     // A cell was clicked, or the choice is re-applied; an invalid index clears it.
@@ -66,11 +81,15 @@ protected:
         _PlaceForm(widget);
         return widget;
     }
-    // The recipient box of the gift and stamp pages, on `form`.
-    static CUserCombox* _AddRecipientBox(QWidget* form);
+    // The recipient box of the gift and stamp pages, on `form`, named for screen
+    // readers and the buddy of `label`.
+    static CUserCombox* _AddRecipientBox(QWidget* form, QLabel* label);
+    // Where the keyboard enters a recipient box.
+    static QWidget* _RecipientStop(CUserCombox* box);
     // Last step: `send` sends through `signal`, the page's signal to its gift dialog;
-    // the hover card is made.
-    void _Finish(QAbstractButton* send, const QMetaMethod& signal);
+    // the hover card is made. Tab goes from the grid through `stops` to `send`.
+    void _Finish(QAbstractButton* send, const QMetaMethod& signal,
+                 std::initializer_list<QWidget*> stops = {});
 
     // The card of a PackageModel row, its picture read under `pictureRole`.
     static CardText _CardOfModelRow(const QModelIndex& index, int pictureRole);
@@ -92,6 +111,7 @@ protected:
 private:
     void _PlaceForm(QWidget* form);
     void _FollowHover(QObject* watched, QEvent* event);
+    bool _ChooseByKey(QEvent* event);
     void _ForgetHover();
     QModelIndex _StillSelected() const;
     void _SelectOnly(const QModelIndex& index);

@@ -14,8 +14,9 @@ PackageStampPage::PackageStampPage(QWidget* parent) : PackagePage(parent), ui(ne
     m_pPainter = new PackagePainter(this);
     _SetUpGrid(m_pModel, m_pPainter);
     QWidget* form = _AddForm(ui);
-    m_pUserCombox = _AddRecipientBox(form);
-    _Finish(ui->m_pBtSend, QMetaMethod::fromSignal(&PackageStampPage::SigUseStamp));
+    m_pUserCombox = _AddRecipientBox(form, ui->label);
+    _Finish(ui->m_pBtSend, QMetaMethod::fromSignal(&PackageStampPage::SigUseStamp),
+            {_RecipientStop(m_pUserCombox)});
 }
 
 PackageStampPage::~PackageStampPage()

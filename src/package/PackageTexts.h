@@ -74,4 +74,31 @@ inline QString ChooseCoupon()
     return QStringLiteral("请选择奖券");
 }
 
+// Screen readers: a cell of a backpack grid; %1 the item's name, %2 the pieces owned.
+inline QString ItemNameAndCount()
+{
+    return QStringLiteral("%1, %2个");
+}
+// Screen readers: what a cell's hover card says besides the name; %1 the value line,
+// %2 the validity line.
+inline QString CardDescription()
+{
+    return QStringLiteral("%1, %2");
+}
+// Screen readers: the gift page's picture-only send button.
+inline QString Send()
+{
+    return QStringLiteral("发送");
+}
+// Screen readers: the recipient box, after its "赠予" label.
+inline QString Recipient()
+{
+    return QStringLiteral("赠予");
+}
+// Screen readers: the count box, after its "数量" label.
+inline QString Count()
+{
+    return QStringLiteral("数量");
+}
+
 } // namespace packagetext

@@ -13,6 +13,8 @@
 #include "log/Log.h"
 #include "sdk/HostSdk.h"
 #include "ui_WeekStartPanel.h"
+#include "weekstar/WeekStarIcons.h"
+#include "weekstar/WeekStarTexts.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ CWeekStarPanel::CWeekStarPanel(QWidget* parent) : QWidget(parent), m_pUi(new Ui:
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::PointingHandCursor);
     m_pMovieBg = new QMovie(this);
+    weekstaricons::RegisterAccessible();
+    setAccessibleName(weekstartext::PanelName());
 
     m_arrIcons.fill(nullptr);
     m_nIconCount = 0;
@@ -91,14 +95,16 @@ void CWeekStarPanel::InitPluginIcons()
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QPixmap pixmap = commonui::LoadHostPixmap(path);
         if (!pixmap.isNull())
-            _AddIcon(pixmap, pluginId);
+            _AddIcon(pixmap, pluginId, plugin.name);
     }
 }
 
-void CWeekStarPanel::_AddIcon(const QPixmap& pixmap, int pluginId)
+void CWeekStarPanel::_AddIcon(const QPixmap& pixmap, int pluginId, const std::string& name)
 {
     auto* label = new QLabel(this);
     label->setPixmap(pixmap);
+    weekstaricons::SetUpIcon(*label, pluginId, name);
+    label->installEventFilter(this);
     m_pUi->verticalLayout->addWidget(label);
     m_arrIcons[m_nIconCount] = label;
     m_mapIndexToPlugin.insert(m_nIconCount, pluginId);
@@ -191,6 +197,8 @@ void CWeekStarPanel::mouseReleaseEvent(QMouseEvent* event)
 
 bool CWeekStarPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (weekstaricons::HandleIconKey(watched, event))
+        return true;
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         const QWidget* parent = parentWidget();
         move(parent->width() - width(), parent->height() - height());

@@ -25,7 +25,8 @@ class WeekStartPanel;
  * A borderless strip of plug-in icons that the host places inside a window (the room
  * window): one icon per plug-in of the client configuration whose icon file exists
  * (at most 10), in a column. Releasing the left button on an icon asks the room
- * window to open that plug-in. The strip can be dragged inside its parent and jumps
+ * window to open that plug-in; so do Enter, Return or Space on an icon, which is a Tab
+ * stop, and the icon's accessible press action. The strip can be dragged inside its parent and jumps
  * back to the parent's bottom-right corner when the parent is resized. It deletes
  * itself when closed. Restricted accounts get no icons.
  *
@@ -78,7 +79,8 @@ protected:
     /// the component. Always accepted.
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// On a resize of the parent, moves the strip to the parent's bottom-right
-    /// corner; never consumes the event.
+    /// corner; never consumes the event. On an icon, consumes Enter, Return and Space
+    /// and opens its plug-in.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -90,7 +92,7 @@ private:
     bool _LoadBgPix();
     friend struct WeekStarPanelProbe; // the test suite drives the loading directly
 
-    void _AddIcon(const QPixmap& pixmap, int pluginId);
+    void _AddIcon(const QPixmap& pixmap, int pluginId, const std::string& name);
     QPoint _ClampToParent(QPoint topLeft) const;
 
     Ui::WeekStartPanel* m_pUi = nullptr;

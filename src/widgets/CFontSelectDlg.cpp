@@ -6,6 +6,7 @@
 #include "ExtendWidgets/CTextInput.h"
 #include "sdk/HostSdk.h"
 #include "ui_CFontSelectDlg.h"
+#include "widgets/WidgetTexts.h"
 
 namespace {
 constexpr int kWidth = 300;
@@ -33,6 +34,19 @@ CFontSelectDlg::CFontSelectDlg(const QString& name, QWidget* parent)
 
     for (int size = kSmallestSize; size <= kLargestSize; ++size)
         m_pUi->m_fontSizesComboBox->addItem(QString::number(size));
+    _NameControls();
+}
+
+// The boxes have no label beside them and the toggles show icons only.
+void CFontSelectDlg::_NameControls()
+{
+    m_pTextInput->setAccessibleName(widgettext::ChatInput());
+    m_pUi->m_fontComboBox->setAccessibleName(widgettext::FontFamily());
+    m_pUi->m_fontSizesComboBox->setAccessibleName(widgettext::FontSize());
+    m_pUi->m_pbnBold->setAccessibleName(widgettext::Bold());
+    m_pUi->m_pbnItalic->setAccessibleName(widgettext::Italic());
+    m_pUi->m_pbnUnderline->setAccessibleName(widgettext::Underline());
+    m_pUi->m_pbnColor->setAccessibleName(widgettext::FontColour());
 }
 
 CFontSelectDlg::~CFontSelectDlg()

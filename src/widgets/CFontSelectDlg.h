@@ -26,7 +26,8 @@ class CFontSelectDlg;
  * (GetTextEdit()). Each change the user makes is stored in the FontInfo, handed
  * whole to the host's "IClientConfig" under the dialog's name, then applied to the
  * input. Choosing the size in effect, or cancelling the colour dialog, changes and
- * saves nothing. A missing "IClientConfig" skips the saving only.
+ * saves nothing. A missing "IClientConfig" skips the saving only. The boxes and the
+ * icon-only toggles carry accessible names.
  *
  * The dialog reads nothing back from the host: the host restores a saved choice
  * with SetFontInfo, which shows it in the bar and applies it to the input in one
@@ -82,6 +83,7 @@ protected slots:
 
 private:
     void MergeInfo();
+    void _NameControls();
 
     Ui::CFontSelectDlg* m_pUi = nullptr;
     QString m_strName;

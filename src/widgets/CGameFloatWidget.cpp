@@ -1,17 +1,24 @@
 #include "widgets/CGameFloatWidget.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 
 #include "sdk/HostSdk.h"
 #include "ui_GameFloatWidget.h"
+#include "widgets/GameFloatAccess.h"
+#include "widgets/WidgetTexts.h"
 
 CGameFloatWidget::CGameFloatWidget(QWidget* parent) : QWidget(parent), m_pUi(new Ui::GameFloatWidget)
 {
     m_pUi->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::PointingHandCursor);
+    // Reached by Tab only: a click must not take the focus from the host's input.
+    setFocusPolicy(Qt::TabFocus);
+    gamefloat::RegisterAccessible();
+    setAccessibleName(widgettext::GameCentre());
     if (parent)
         parent->installEventFilter(this);
 }
@@ -40,6 +47,19 @@ bool CGameFloatWidget::eventFilter(QObject* watched, QEvent* event)
 void CGameFloatWidget::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (auto guide = com::Find<IMainGuideUIView>())
-        guide->ShowGuideView(kGameGuideKind);
+    gamefloat::OpenGameCentre();
+}
+
+void CGameFloatWidget::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Space:
+        event->accept();
+        gamefloat::OpenGameCentre();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }

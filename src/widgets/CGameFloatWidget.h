@@ -22,6 +22,11 @@ class GameFloatWidget;
  * ("IMainGuideUIView") for the game centre (guide::kGameCentre) and goes no further;
  * without the component a press does nothing. It deletes itself when closed.
  *
+ * Keyboard and screen readers: the picture is a Tab stop (it takes no focus from a
+ * click); Enter, Return or Space asks for the game centre as
+ * a press does. It is announced as the button "游戏中心" whose press action does the
+ * same.
+ *
  * The host creates it with its parent (which owns it), sets the picture and shows it.
  * GUI thread only.
  */
@@ -52,6 +57,9 @@ protected:
     /// Any button: asks "IMainGuideUIView" to show kind kGameGuideKind; the press is
     /// accepted and not handed on to the parent.
     void mousePressEvent(QMouseEvent* event) override;
+    /// Enter, Return or Space: asks for the game centre as a press does; other keys
+    /// go to the base class.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Ui::GameFloatWidget* m_pUi = nullptr;

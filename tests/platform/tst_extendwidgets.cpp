@@ -7,6 +7,7 @@
 #include <ExtendWidgets/CTabWidget.h>
 #include <ExtendWidgets/CTextInput.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
@@ -595,6 +596,10 @@ void TestExtendWidgets::dialogFrameTitleButtons()
         auto* button = qobject_cast<QToolButton*>(TitleChild(&frame, name));
         QVERIFY(button);
         QVERIFY2(!button->icon().isNull(), name);
+        // Icon-only buttons: a screen reader names them as their tooltip does.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), name);
+        QCOMPARE(accessible->text(QAccessible::Name), button->toolTip());
     }
 }
 

@@ -139,6 +139,8 @@ QToolButton* CDialogFrame::_MakeTitleButton(const char* objectName, QStyle::Stan
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(toolTip);
+    // Icon-only: a screen reader says what the tooltip says.
+    button->setAccessibleName(toolTip);
     return button;
 }
 
@@ -162,7 +164,9 @@ void CDialogFrame::_UpdateMaxButton()
     const bool maximized = isMaximized();
     m_pBtMax->setIcon(style()->standardIcon(
         maximized ? QStyle::SP_TitleBarNormalButton : QStyle::SP_TitleBarMaxButton, nullptr, this));
-    m_pBtMax->setToolTip(maximized ? QStringLiteral("还原") : QStringLiteral("最大化"));
+    const QString name = maximized ? QStringLiteral("还原") : QStringLiteral("最大化");
+    m_pBtMax->setToolTip(name);
+    m_pBtMax->setAccessibleName(name);
     m_pBtMax->setEnabled(IsMaxEnabled() && isWindow());
 }
 
