@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/AccessibleItems.h"
+#include "common/FocusRing.h"
 #include "common/TextCodec.h"
 #include "common/TextTemplate.h"
 #include "sdk/HostSdk.h"
@@ -87,6 +88,7 @@ void SetUpIcon(QLabel& icon, int pluginId, const std::string& name)
         decoded.isEmpty() ? commonui::FillTemplate(weekstartext::UnnamedPlugin(), {QString::number(pluginId)})
                           : decoded);
     icon.setFocusPolicy(Qt::TabFocus);
+    commonui::ShowFocusRing(&icon);
 }
 
 bool HandleIconKey(QObject* watched, QEvent* event)

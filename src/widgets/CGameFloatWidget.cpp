@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include "common/FocusRing.h"
 #include "sdk/HostSdk.h"
 #include "ui_GameFloatWidget.h"
 #include "widgets/GameFloatAccess.h"
@@ -17,6 +18,7 @@ CGameFloatWidget::CGameFloatWidget(QWidget* parent) : QWidget(parent), m_pUi(new
     setCursor(Qt::PointingHandCursor);
     // Reached by Tab only: a click must not take the focus from the host's input.
     setFocusPolicy(Qt::TabFocus);
+    commonui::ShowFocusRing(this);
     gamefloat::RegisterAccessible();
     setAccessibleName(widgettext::GameCentre());
     if (parent)
