@@ -64,7 +64,8 @@ protected:
 
 void ShowFocusRing(QWidget* widget)
 {
-    if (widget && !widget->findChild<QWidget*>(QStringLiteral("commonui_focusRing"), Qt::FindDirectChildrenOnly))
+    if (widget &&
+        !widget->findChild<QWidget*>(QStringLiteral("commonui_focusRing"), Qt::FindDirectChildrenOnly))
         new FocusRing(widget);
 }
 
