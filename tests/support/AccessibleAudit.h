@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -98,9 +99,25 @@ inline QString DescribeAccessible(QAccessibleInterface* element)
     return QStringLiteral("role 0x%1 %2").arg(int(element->role()), 0, 16).arg(where);
 }
 
-inline void CollectUnnamed(QAccessibleInterface* element, QStringList& unnamed, int depth = 0)
+// Web views are left out, and not even asked: their accessible interfaces come from
+// the web engine, which is built without run-time type information, so a checked
+// build cannot call into them. Their content is the page's, not ours.
+inline QSet<QAccessibleInterface*> WebViewsUnder(QObject* root)
 {
-    if (!element || !element->isValid() || depth > 64)
+    QSet<QAccessibleInterface*> webViews;
+    if (root && root->inherits("QWebView"))
+        webViews.insert(QAccessible::queryAccessibleInterface(root));
+    for (QWidget* widget : root ? root->findChildren<QWidget*>() : QList<QWidget*>()) {
+        if (widget->inherits("QWebView"))
+            webViews.insert(QAccessible::queryAccessibleInterface(widget));
+    }
+    return webViews;
+}
+
+inline void CollectUnnamedIn(QAccessibleInterface* element, const QSet<QAccessibleInterface*>& skipped,
+                             QStringList& unnamed, int depth)
+{
+    if (!element || skipped.contains(element) || !element->isValid() || depth > 64)
         return;
     const auto* widget = qobject_cast<const QWidget*>(element->object());
     if (element->state().invisible || (widget && !widget->isVisible()))
@@ -108,7 +125,7 @@ inline void CollectUnnamed(QAccessibleInterface* element, QStringList& unnamed, 
     if (IsInteractive(element) && SpokenName(element).isEmpty())
         unnamed << DescribeAccessible(element);
     for (int i = 0; i < element->childCount(); ++i)
-        CollectUnnamed(element->child(i), unnamed, depth + 1);
+        CollectUnnamedIn(element->child(i), skipped, unnamed, depth + 1);
 }
 
 // The shown interactive elements and items under `root` (itself included) that have
@@ -116,8 +133,15 @@ inline void CollectUnnamed(QAccessibleInterface* element, QStringList& unnamed, 
 inline QStringList UnnamedAccessibles(QObject* root)
 {
     QStringList unnamed;
-    CollectUnnamed(QAccessible::queryAccessibleInterface(root), unnamed);
+    CollectUnnamedIn(QAccessible::queryAccessibleInterface(root), WebViewsUnder(root), unnamed, 0);
     return unnamed;
+}
+
+// The same for the tree under `element`, which is not a web view.
+inline void CollectUnnamed(QAccessibleInterface* element, QStringList& unnamed)
+{
+    if (element)
+        CollectUnnamedIn(element, WebViewsUnder(element->object()), unnamed, 0);
 }
 
 // The names of the direct children of `object`'s interface, in order.
